@@ -26,8 +26,9 @@ void check_line(std::int32_t dividend, std::int32_t divisor) {
     const std::string expected = reference::quotient_line(dividend, divisor);
     const bool one_line = !line.empty() && line.find('\n') == line.size() - 1;
     if (line != expected || !one_line) {
-        std::fprintf(stderr, "dividend %d, divisor %d\n  production: %.*s  reference:  %s", dividend,
-                     divisor, static_cast<int>(line.size()), line.data(), expected.c_str());
+        (void)std::fprintf(stderr, "dividend %d, divisor %d\n  production: %.*s  reference:  %s",
+                           dividend, divisor, static_cast<int>(line.size()), line.data(),
+                           expected.c_str());
         std::abort();
     }
 }
@@ -36,8 +37,8 @@ std::int32_t checked_operand(const std::string& text) {
     const std::int32_t value = divide::read_operand(text.c_str());
     const std::int32_t expected = reference::operand_value(text);
     if (value != expected) {
-        std::fprintf(stderr, "operand of %zu bytes: production %d, reference %d\n", text.size(),
-                     value, expected);
+        (void)std::fprintf(stderr, "operand of %zu bytes: production %d, reference %d\n",
+                           text.size(), value, expected);
         std::abort();
     }
     return value;

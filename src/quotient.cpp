@@ -14,9 +14,9 @@ constexpr std::string_view result_sign = " is ";
 
 constexpr std::size_t max_number_length = std::string_view{"-2147483648"}.size();
 
-static_assert(max_quotient_line_length ==
-              undefined_head.size() + max_number_length + undefined_joint.size() +
-                  std::string_view{"0"}.size() + undefined_tail.size());
+static_assert(max_quotient_line_length == undefined_head.size() + max_number_length +
+                                              undefined_joint.size() +
+                                              std::string_view{"0"}.size() + undefined_tail.size());
 // Exact and inexact lines: the quotient takes at most as many characters as an
 // operand ("2147483648", or "-0" before the point), then ".", digits, newline.
 static_assert(max_quotient_line_length >= 3 * max_number_length + division_sign.size() +

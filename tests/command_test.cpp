@@ -7,13 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class standard_output { pipe, full_device, closed, pipe_without_reader, pipe_without_reader_sigpipe_ignored };
+enum class standard_output {
+    pipe,
+    full_device,
+    closed,
+    pipe_without_reader,
+    pipe_without_reader_sigpipe_ignored
+};
 
 struct run_result {
     std::string out;
@@ -48,11 +55,9 @@ run_result run_divide(const std::vector<std::string>& operands,
 
     std::vector<std::string> arguments{"divide"};
     arguments.insert(arguments.end(), operands.begin(), operands.end());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv(arguments.size() + 1, nullptr);
+    std::transform(arguments.begin(), arguments.end(), argv.begin(),
+                   [](std::string& argument) { return argument.data(); });
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -67,11 +72,11 @@ run_result run_divide(const std::vector<std::string>& operands,
             ::close(STDOUT_FILENO);
             break;
         case standard_output::pipe_without_reader_sigpipe_ignored:
-            ::signal(SIGPIPE, SIG_IGN);  // inherited across exec
+            (void)::signal(SIGPIPE, SIG_IGN);  // inherited across exec
             ::dup2(out_pipe[1], STDOUT_FILENO);
             break;
         default:
-            ::signal(SIGPIPE, SIG_DFL);
+            (void)::signal(SIGPIPE, SIG_DFL);
             ::dup2(out_pipe[1], STDOUT_FILENO);
             break;
         }
@@ -111,12 +116,12 @@ TEST_P(divide_command, writes_one_line_and_exits_0) {
 
 const std::string invalid_count = "Invalid number of arguments!\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    wrong_number_of_operands, divide_command,
-    testing::Values(command_case{{}, invalid_count}, command_case{{"7"}, invalid_count},
-                    command_case{{"7", "2", "1"}, invalid_count},
-                    command_case{{"7", "2", "1", "4"}, invalid_count},
-                    command_case{{"", "", ""}, invalid_count}));
+INSTANTIATE_TEST_SUITE_P(wrong_number_of_operands, divide_command,
+                         testing::Values(command_case{{}, invalid_count},
+                                         command_case{{"7"}, invalid_count},
+                                         command_case{{"7", "2", "1"}, invalid_count},
+                                         command_case{{"7", "2", "1", "4"}, invalid_count},
+                                         command_case{{"", "", ""}, invalid_count}));
 
 INSTANTIATE_TEST_SUITE_P(
     two_operands, divide_command,
@@ -126,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                     command_case{{"5", "0"}, "The quotient of 5 & 0 is undefined\n"},
                     command_case{{"", ""}, "The quotient of 0 & 0 is undefined\n"},
                     command_case{{"-2147483648", "-1"}, "-2147483648 / -1 is 2147483648\n"},
-                    command_case{{"2147483647", "-2147483648"}, "2147483647 / -2147483648 is -0.99\n"},
+                    command_case{{"2147483647", "-2147483648"},
+                                 "2147483647 / -2147483648 is -0.99\n"},
                     command_case{{"12a", "+5"}, "169 / -45 is -3.75\n"},
                     command_case{{"4294967296", "\xe9"}, "0 / -71 is 0\n"}));
 
@@ -137,11 +143,14 @@ TEST(divide_command_write_failure, is_reported_on_standard_error_with_status_1) 
         std::string message;
     };
     const failure_case cases[] = {
-        {standard_output::full_device, {"7", "2"}, "divide: write error: No space left on device\n"},
+        {standard_output::full_device,
+         {"7", "2"},
+         "divide: write error: No space left on device\n"},
         {standard_output::full_device, {}, "divide: write error: No space left on device\n"},
         {standard_output::closed, {"7", "2"}, "divide: write error: Bad file descriptor\n"},
         {standard_output::closed, {"1"}, "divide: write error: Bad file descriptor\n"},
-        {standard_output::pipe_without_reader_sigpipe_ignored, {"7", "2"},
+        {standard_output::pipe_without_reader_sigpipe_ignored,
+         {"7", "2"},
          "divide: write error: Broken pipe\n"},
     };
     for (const auto& [where, operands, message] : cases) {

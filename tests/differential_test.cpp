@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iomanip>
@@ -47,12 +48,12 @@ std::vector<std::int32_t> boundary_values() {
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
     std::vector<std::int32_t> values{min, min + 1, min + 2, max, max - 1, max - 2, 0};
     const std::int32_t magnitudes[] = {
-        1,        2,        3,         4,         5,          6,          7,         8,
-        9,        10,       11,        19,        20,         21,         99,        100,
-        101,      199,      200,       201,       999,        1000,       1001,      46340,
-        46341,    65535,    65536,     10000,     100000,     1000000,    10000000,  100000000,
-        1000000000, 214748364, 214748365, 1073741823, 1073741824, 1073741825, 715827882,
-        715827883, 429496729, 429496730};
+        1,          2,          3,          4,         5,          6,         7,
+        8,          9,          10,         11,        19,         20,        21,
+        99,         100,        101,        199,       200,        201,       999,
+        1000,       1001,       46340,      46341,     65535,      65536,     10000,
+        100000,     1000000,    10000000,   100000000, 1000000000, 214748364, 214748365,
+        1073741823, 1073741824, 1073741825, 715827882, 715827883,  429496729, 429496730};
     for (const std::int32_t magnitude : magnitudes) {
         values.push_back(magnitude);
         values.push_back(-magnitude);
@@ -63,13 +64,12 @@ std::vector<std::int32_t> boundary_values() {
 TEST(differential, boundary_cross_product) {
     const auto values = boundary_values();
     ASSERT_GE(values.size(), 50U);
-    for (const std::int32_t dividend : values) {
-        for (const std::int32_t divisor : values) {
-            if (!lines_agree(dividend, divisor, "boundary pair")) {
-                return;
-            }
-        }
-    }
+    const bool all_agree = std::all_of(values.begin(), values.end(), [&](std::int32_t dividend) {
+        return std::all_of(values.begin(), values.end(), [&](std::int32_t divisor) {
+            return lines_agree(dividend, divisor, "boundary pair");
+        });
+    });
+    EXPECT_TRUE(all_agree);
 }
 
 TEST(differential, random_pairs) {
@@ -83,7 +83,8 @@ TEST(differential, random_pairs) {
 
     // Wrapping addition, so that pairs near the limits stay in range.
     const auto plus = [](std::int32_t a, std::int32_t b) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
+                                         static_cast<std::uint32_t>(b));
     };
     const std::string context = "random pair, DIVIDE_TEST_SEED=" + std::to_string(seed);
     for (int i = 0; i < 1'000'000; ++i) {
@@ -104,7 +105,8 @@ TEST(differential, random_pairs) {
             break;
         case 3:  // divisor near the dividend or its negation: whole parts 0, 1 and -1
             dividend = any(generator);
-            divisor = plus(range(generator) % 2 == 0 ? dividend : plus(~dividend, 1), nearby(generator));
+            divisor =
+                plus(range(generator) % 2 == 0 ? dividend : plus(~dividend, 1), nearby(generator));
             break;
         default:  // dividend near a multiple of the divisor
             divisor = small(generator);

@@ -15,16 +15,17 @@ struct operand_case {
 class read_operand_table : public testing::TestWithParam<operand_case> {};
 
 TEST_P(read_operand_table, gives_the_value_of_the_text) {
-    EXPECT_EQ(divide::read_operand(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(divide::read_operand(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    decimal_texts, read_operand_table,
-    testing::Values(operand_case{"0", 0}, operand_case{"7", 7}, operand_case{"007", 7},
-                    operand_case{"-7", -7}, operand_case{"-0", 0}, operand_case{"-007", -7},
-                    operand_case{"2147483647", 2147483647},
-                    operand_case{"-2147483648", INT32_MIN},
-                    operand_case{"-2147483647", -2147483647}));
+INSTANTIATE_TEST_SUITE_P(decimal_texts, read_operand_table,
+                         testing::Values(operand_case{"0", 0}, operand_case{"7", 7},
+                                         operand_case{"007", 7}, operand_case{"-7", -7},
+                                         operand_case{"-0", 0}, operand_case{"-007", -7},
+                                         operand_case{"2147483647", 2147483647},
+                                         operand_case{"-2147483648", INT32_MIN},
+                                         operand_case{"-2147483647", -2147483647}));
 
 INSTANTIATE_TEST_SUITE_P(
     empty_and_signs, read_operand_table,
@@ -42,14 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
                     operand_case{"-9999999999", -1410065407},
                     operand_case{"0000000000002147483647", 2147483647}));
 
-INSTANTIATE_TEST_SUITE_P(
-    other_bytes_count_as_digits, read_operand_table,
-    testing::Values(operand_case{"12a", 169}, operand_case{"1.5", 85}, operand_case{"a", 49},
-                    operand_case{"1e3", 633}, operand_case{"\x7f", 79}, operand_case{"\x01", -47},
-                    // high bytes are negative, as signed 8-bit values
-                    operand_case{"\xe9", -71}, operand_case{"\x80", -176}, operand_case{"\xff", -49},
-                    operand_case{"-\xe9", 71}, operand_case{"1\x80", -166},
-                    operand_case{"\xc3\xa9", -1225}));
+INSTANTIATE_TEST_SUITE_P(other_bytes_count_as_digits, read_operand_table,
+                         testing::Values(operand_case{"12a", 169}, operand_case{"1.5", 85},
+                                         operand_case{"a", 49}, operand_case{"1e3", 633},
+                                         operand_case{"\x7f", 79}, operand_case{"\x01", -47},
+                                         // high bytes are negative, as signed 8-bit values
+                                         operand_case{"\xe9", -71}, operand_case{"\x80", -176},
+                                         operand_case{"\xff", -49}, operand_case{"-\xe9", 71},
+                                         operand_case{"1\x80", -166},
+                                         operand_case{"\xc3\xa9", -1225}));
 
 TEST(read_operand, takes_every_high_byte_as_a_negative_digit_value) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {

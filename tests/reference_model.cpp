@@ -56,7 +56,8 @@ std::string quotient_line(std::int32_t dividend, std::int32_t divisor) {
     const unsigned long long hundredths = rest * 100 / b_magnitude;
     const bool ends_after_one_digit = rest * 10 % b_magnitude == 0;
     return format("%lld / %lld is %s%llu.%0*llu\n", a, b, negative ? "-" : "", whole,
-                  ends_after_one_digit ? 1 : 2, ends_after_one_digit ? hundredths / 10 : hundredths);
+                  ends_after_one_digit ? 1 : 2,
+                  ends_after_one_digit ? hundredths / 10 : hundredths);
 }
 
 }  // namespace reference
