@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian package on this machine, runs divide from the PATH and
+# removes the package again. Needs root; CI runs it on its throwaway machine.
+set -euo pipefail
+package=$1
+if dpkg-query -W divide >/dev/null 2>&1; then
+    echo "a package named divide is already installed; not touching it" >&2
+    exit 1
+fi
+trap 'dpkg -r divide >/dev/null 2>&1 || true' EXIT
+
+dpkg -i "$package"
+[[ $(command -v divide) == /usr/bin/divide ]] || { echo "divide is not /usr/bin/divide on the PATH" >&2; exit 1; }
+got=$(divide 7 2)
+[[ $got == '7 / 2 is 3.5' ]] || { echo "divide 7 2 wrote: $got" >&2; exit 1; }
+man -w divide >/dev/null
+dpkg -r divide
+[[ ! -e /usr/bin/divide ]] || { echo "/usr/bin/divide left behind by dpkg -r" >&2; exit 1; }
+echo "installed $package, ran divide 7 2 from the PATH, removed it"
