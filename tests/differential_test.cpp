@@ -79,7 +79,15 @@ TEST(differential, random_pairs) {
                                                     std::numeric_limits<std::int32_t>::max());
     std::uniform_int_distribution<std::int32_t> small(-1000, 1000);
     std::uniform_int_distribution<std::int32_t> nearby(-3, 3);
-    std::uniform_int_distribution<int> range(0, 4);
+    enum class pair_kind {
+        anywhere,
+        both_small,
+        large_over_small,
+        divisor_near_dividend,
+        near_multiple
+    };
+    std::uniform_int_distribution<int> kind(0, static_cast<int>(pair_kind::near_multiple));
+    std::uniform_int_distribution<int> coin(0, 1);
 
     // Wrapping addition, so that pairs near the limits stay in range.
     const auto plus = [](std::int32_t a, std::int32_t b) {
@@ -90,25 +98,24 @@ TEST(differential, random_pairs) {
     for (int i = 0; i < 1'000'000; ++i) {
         std::int32_t dividend = 0;
         std::int32_t divisor = 0;
-        switch (range(generator)) {
-        case 0:  // anywhere
+        switch (static_cast<pair_kind>(kind(generator))) {
+        case pair_kind::anywhere:
             dividend = any(generator);
             divisor = any(generator);
             break;
-        case 1:  // small
+        case pair_kind::both_small:
             dividend = small(generator);
             divisor = small(generator);
             break;
-        case 2:  // a large dividend over a small divisor
+        case pair_kind::large_over_small:
             dividend = any(generator);
             divisor = small(generator);
             break;
-        case 3:  // divisor near the dividend or its negation: whole parts 0, 1 and -1
+        case pair_kind::divisor_near_dividend:  // or near its negation: whole parts 0, ±1
             dividend = any(generator);
-            divisor =
-                plus(range(generator) % 2 == 0 ? dividend : plus(~dividend, 1), nearby(generator));
+            divisor = plus(coin(generator) == 0 ? dividend : plus(~dividend, 1), nearby(generator));
             break;
-        default:  // dividend near a multiple of the divisor
+        case pair_kind::near_multiple:  // a dividend near a multiple of the divisor
             divisor = small(generator);
             dividend = plus(static_cast<std::int32_t>(static_cast<std::uint32_t>(divisor) *
                                                       static_cast<std::uint32_t>(small(generator))),
