@@ -1,27 +1,48 @@
-# cpack -G DEB (from the build folder): divide_<version>_<arch>.deb.
+# cpack -G DEB (from the build folder): divide_<version>_<arch>.deb, built
+# the way Debian builds its own: a DEP-5 copyright file, a changelog, a
+# lintian override with its reason, binaries stripped as dh_strip does them,
+# and the same bytes from the same commit (SOURCE_DATE_EPOCH).
 set(DIVIDE_PACKAGE_MAINTAINER "divide maintainers <divide@example.org>"
     CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_PACKAGE_NAME divide)
 set(CPACK_PACKAGE_VENDOR "divide maintainers")
 set(CPACK_PACKAGE_CONTACT ${DIVIDE_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quotient of two integers in one sentence, cut off at two decimals")
 set(CPACK_PACKAGE_DESCRIPTION
     "divide reads a dividend and a divisor from its command line and writes one
 sentence with their quotient: the exact whole quotient, the quotient cut off
 at two decimal places, or the statement that it is undefined when the divisor
 is 0.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DIVIDE_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The target's architecture, not the build machine's.
+if(DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
+else()
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
 if(NOT DIVIDE_STATIC)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-# Debian keeps manual pages compressed; the plain install keeps them as they are.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress-manual-pages.cmake)
+
+# The Debian files are added to the staged tree, not to cmake --install,
+# which stays a plain install into any prefix.
+set(CPACK_DIVIDE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_DIVIDE_STATIC ${DIVIDE_STATIC})
+# llvm-strip, which CMake picks for clang, refuses a static glibc binary
+# (its .rela.plt links to the symbol table); binutils' strip does not.
+set(CPACK_DIVIDE_STRIP ${CMAKE_STRIP})
+if(CMAKE_STRIP MATCHES "llvm-strip")
+  find_program(DIVIDE_BINUTILS_STRIP strip REQUIRED)
+  set(CPACK_DIVIDE_STRIP ${DIVIDE_BINUTILS_STRIP})
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-time-stamp.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-tree.cmake)
 
 include(CPack)

@@ -1,22 +1,40 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks what it holds.
+# Builds the Debian package from the build folder, checks what it holds and
+# with "lintian" last, holds it to lintian: any tag at all fails.
+#   package_test.sh BUILD VERSION ARCHITECTURE [lintian]
 set -euo pipefail
 build=$1
 version=$2
+architecture=$3
+check_lintian=${4:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-package=("$out"/divide_"$version"_*.deb)
-[[ -f ${package[0]} ]] || { echo "no divide_${version}_<arch>.deb in $out" >&2; exit 1; }
+package=$out/divide_${version}_$architecture.deb
+[[ -f $package ]] || { echo "no divide_${version}_$architecture.deb in $out: $(ls "$out")" >&2; exit 1; }
 
 fail() { echo "$*" >&2; exit 1; }
-contents=$(dpkg-deb -c "${package[0]}")
-grep -q ' \./usr/bin/divide$' <<<"$contents" || fail "no ./usr/bin/divide in: $contents"
-grep -q ' \./usr/share/man/man1/divide\.1\.gz$' <<<"$contents" || fail "no compressed manual page in: $contents"
-[[ $(dpkg-deb -f "${package[0]}" Package) == divide ]] || fail "wrong package name"
-[[ $(dpkg-deb -f "${package[0]}" Version) == "$version" ]] || fail "wrong version"
-[[ $(dpkg-deb -f "${package[0]}" Section) == utils ]] || fail "wrong section"
-[[ -n $(dpkg-deb -f "${package[0]}" Maintainer) ]] || fail "no maintainer"
-[[ -n $(dpkg-deb -f "${package[0]}" Description) ]] || fail "no description"
-echo "$(basename "${package[0]}") holds the command and its compressed manual page"
+field() { dpkg-deb -f "$package" "$1"; }
+contents=$(dpkg-deb -c "$package")
+for file in usr/bin/divide usr/share/man/man1/divide.1.gz usr/share/doc/divide/copyright \
+    usr/share/doc/divide/changelog.gz; do
+    grep -q " \./$file\$" <<<"$contents" || fail "no ./$file in: $contents"
+done
+[[ $(field Package) == divide ]] || fail "wrong package name"
+[[ $(field Version) == "$version" ]] || fail "wrong version"
+[[ $(field Architecture) == "$architecture" ]] || fail "labelled $(field Architecture), not $architecture"
+[[ $(field Section) == utils ]] || fail "wrong section"
+[[ -n $(field Maintainer) ]] || fail "no maintainer"
+changelog_version=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/divide/changelog.gz |
+    gzip -d | sed -n '1s/^divide (\([^)]*\)).*/\1/p')
+[[ $changelog_version == "$version" ]] || fail "the changelog's last entry is $changelog_version, not $version"
+
+echo "$(basename "$package") holds the command, its manual page and Debian's files"
+
+if [[ $check_lintian == lintian ]]; then
+    # lintian warns on standard error when run as root; tags go to standard output.
+    tags=$(lintian --pedantic -I "$package" 2>/dev/null) || fail "lintian failed: $tags"
+    [[ -z $tags ]] || fail "lintian --pedantic -I: $tags"
+    echo "lintian --pedantic -I: no tag"
+fi
