@@ -1,99 +1,23 @@
-// Runs the built command as a separate process, so that what is checked is
-// what a shell sees: the bytes on each descriptor and the exit status.
+// The command as a shell sees it: its lines, its exit status, and what it
+// does when standard output cannot take the line.
 
-#include <fcntl.h>
+#include "command_runner.hpp"
+#include "command_under_test.hpp"
+
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class standard_output {
-    pipe,
-    full_device,
-    closed,
-    pipe_without_reader,
-    pipe_without_reader_sigpipe_ignored
-};
-
-struct run_result {
-    std::string out;
-    std::string err;
-    int wait_status = 0;
-};
-
-std::string read_all(int fd) {
-    std::string bytes;
-    char chunk[4096];
-    ssize_t got = 0;
-    while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
-
-run_result run_divide(const std::vector<std::string>& operands,
-                      standard_output where = standard_output::pipe) {
-    int out_pipe[2];
-    int err_pipe[2];
-    if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
-        ADD_FAILURE() << "pipe failed";
-        return {};
-    }
-    if (where == standard_output::pipe_without_reader ||
-        where == standard_output::pipe_without_reader_sigpipe_ignored) {
-        ::close(out_pipe[0]);
-        out_pipe[0] = -1;
-    }
-
-    std::vector<std::string> arguments{"divide"};
-    arguments.insert(arguments.end(), operands.begin(), operands.end());
-    std::vector<char*> argv(arguments.size() + 1, nullptr);
-    std::transform(arguments.begin(), arguments.end(), argv.begin(),
-                   [](std::string& argument) { return argument.data(); });
-
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(err_pipe[1], STDERR_FILENO);
-        switch (where) {
-        case standard_output::full_device: {
-            const int full = ::open("/dev/full", O_WRONLY);
-            ::dup2(full, STDOUT_FILENO);
-            break;
-        }
-        case standard_output::closed:
-            ::close(STDOUT_FILENO);
-            break;
-        case standard_output::pipe_without_reader_sigpipe_ignored:
-            (void)::signal(SIGPIPE, SIG_IGN);  // inherited across exec
-            ::dup2(out_pipe[1], STDOUT_FILENO);
-            break;
-        default:
-            (void)::signal(SIGPIPE, SIG_DFL);
-            ::dup2(out_pipe[1], STDOUT_FILENO);
-            break;
-        }
-        ::closefrom(STDERR_FILENO + 1);
-        ::execv(DIVIDE_COMMAND, argv.data());
-        ::_exit(127);
-    }
-    ::close(out_pipe[1]);
-    ::close(err_pipe[1]);
-    run_result result;
-    ::waitpid(child, &result.wait_status, 0);
-    if (out_pipe[0] >= 0) {
-        result.out = read_all(out_pipe[0]);
-    }
-    result.err = read_all(err_pipe[0]);
-    return result;
-}
+using command_runner::run_divide;
+using command_runner::run_result;
+using command_runner::standard_output;
 
 void expect_clean_exit(const run_result& result, int status) {
     ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
@@ -136,29 +60,63 @@ INSTANTIATE_TEST_SUITE_P(
                     command_case{{"12a", "+5"}, "169 / -45 is -3.75\n"},
                     command_case{{"4294967296", "\xe9"}, "0 / -71 is 0\n"}));
 
+// strace makes the kernel answer the first write(2) as a device might.
+std::vector<std::string> first_write_answers(const std::string& answer) {
+    std::vector<std::string> words{
+        strace_program, "-qq",         "-o", "/dev/null",
+        "-e",           "trace=write", "-e", "inject=write:" + answer + ":when=1"};
+    // LeakSanitizer cannot run under ptrace; the sanitizer build checks
+    // leaks in every other run.
+    if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
+        words.insert(words.end(), {"-E", std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0"});
+    }
+    words.emplace_back("--");
+    return words;
+}
+
 TEST(divide_command_write_failure, is_reported_on_standard_error_with_status_1) {
     struct failure_case {
         standard_output where;
         std::vector<std::string> operands;
+        std::vector<std::string> wrapper;
+        std::string out;
         std::string message;
     };
+    const std::string no_space = "divide: write error: No space left on device\n";
     const failure_case cases[] = {
-        {standard_output::full_device,
-         {"7", "2"},
-         "divide: write error: No space left on device\n"},
-        {standard_output::full_device, {}, "divide: write error: No space left on device\n"},
-        {standard_output::closed, {"7", "2"}, "divide: write error: Bad file descriptor\n"},
-        {standard_output::closed, {"1"}, "divide: write error: Bad file descriptor\n"},
+        {standard_output::full_device, {"7", "2"}, {}, "", no_space},
+        {standard_output::full_device, {}, {}, "", no_space},
+        {standard_output::closed, {"7", "2"}, {}, "", "divide: write error: Bad file descriptor\n"},
+        {standard_output::closed, {"1"}, {}, "", "divide: write error: Bad file descriptor\n"},
         {standard_output::pipe_without_reader_sigpipe_ignored,
          {"7", "2"},
+         {},
+         "",
          "divide: write error: Broken pipe\n"},
+        // A short write: what fits is kept, then the next write fails.
+        {standard_output::size_limited_file,
+         {"7", "2"},
+         {},
+         std::string("7 / 2 is 3.5\n").substr(0, command_runner::file_size_limit),
+         "divide: write error: File too large\n"},
+        // A write that takes nothing and reports no error must not loop.
+        {standard_output::pipe, {"7", "2"}, first_write_answers("retval=0"), "", no_space},
     };
-    for (const auto& [where, operands, message] : cases) {
+    for (const auto& [where, operands, wrapper, out, message] : cases) {
         SCOPED_TRACE(message);
-        const auto result = run_divide(operands, where);
+        const auto result = run_divide(operands, where, wrapper);
         expect_clean_exit(result, 1);
+        EXPECT_EQ(result.out, out);
         EXPECT_EQ(result.err, message);
     }
+}
+
+TEST(divide_command_write_failure, retries_a_write_interrupted_before_it_wrote) {
+    const auto result =
+        run_divide({"7", "2"}, standard_output::pipe, first_write_answers("error=EINTR"));
+    expect_clean_exit(result, 0);
+    EXPECT_EQ(result.out, "7 / 2 is 3.5\n");
+    EXPECT_EQ(result.err, "");
 }
 
 TEST(divide_command_write_failure, keeps_the_default_action_of_sigpipe) {

@@ -4,26 +4,19 @@
 
 #include "operand.hpp"
 #include "quotient.hpp"
+#include "random_cases.hpp"
 #include "reference_model.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <iomanip>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::uint64_t test_seed() {
-    const char* chosen = std::getenv("DIVIDE_TEST_SEED");
-    return chosen != nullptr ? std::strtoull(chosen, nullptr, 10) : 20261222;
-}
 
 std::string production_line(std::int32_t dividend, std::int32_t divisor) {
     divide::quotient_line_buffer buffer{};
@@ -73,93 +66,28 @@ TEST(differential, boundary_cross_product) {
 }
 
 TEST(differential, random_pairs) {
-    const std::uint64_t seed = test_seed();
+    const std::uint64_t seed = random_cases::test_seed();
     std::mt19937_64 generator(seed);
-    std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),
-                                                    std::numeric_limits<std::int32_t>::max());
-    std::uniform_int_distribution<std::int32_t> small(-1000, 1000);
-    std::uniform_int_distribution<std::int32_t> nearby(-3, 3);
-    enum class pair_kind {
-        anywhere,
-        both_small,
-        large_over_small,
-        divisor_near_dividend,
-        near_multiple
-    };
-    std::uniform_int_distribution<int> kind(0, static_cast<int>(pair_kind::near_multiple));
-    std::uniform_int_distribution<int> coin(0, 1);
-
-    // Wrapping addition, so that pairs near the limits stay in range.
-    const auto plus = [](std::int32_t a, std::int32_t b) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
-                                         static_cast<std::uint32_t>(b));
-    };
     const std::string context = "random pair, DIVIDE_TEST_SEED=" + std::to_string(seed);
     for (int i = 0; i < 1'000'000; ++i) {
-        std::int32_t dividend = 0;
-        std::int32_t divisor = 0;
-        switch (static_cast<pair_kind>(kind(generator))) {
-        case pair_kind::anywhere:
-            dividend = any(generator);
-            divisor = any(generator);
-            break;
-        case pair_kind::both_small:
-            dividend = small(generator);
-            divisor = small(generator);
-            break;
-        case pair_kind::large_over_small:
-            dividend = any(generator);
-            divisor = small(generator);
-            break;
-        case pair_kind::divisor_near_dividend:  // or near its negation: whole parts 0, ±1
-            dividend = any(generator);
-            divisor = plus(coin(generator) == 0 ? dividend : plus(~dividend, 1), nearby(generator));
-            break;
-        case pair_kind::near_multiple:  // a dividend near a multiple of the divisor
-            divisor = small(generator);
-            dividend = plus(static_cast<std::int32_t>(static_cast<std::uint32_t>(divisor) *
-                                                      static_cast<std::uint32_t>(small(generator))),
-                            nearby(generator));
-            break;
-        }
+        const auto [dividend, divisor] = random_cases::operand_pair(generator);
         if (!lines_agree(dividend, divisor, context)) {
             return;
         }
     }
 }
 
-std::string escaped(const std::string& bytes) {
-    std::ostringstream out;
-    for (const char c : bytes) {
-        out << "\\x" << std::hex << std::setw(2) << std::setfill('0')
-            << static_cast<int>(static_cast<unsigned char>(c));
-    }
-    return out.str();
-}
-
 TEST(differential, random_operand_texts) {
-    const std::uint64_t seed = test_seed();
+    const std::uint64_t seed = random_cases::test_seed();
     std::mt19937_64 generator(seed);
-    std::uniform_int_distribution<int> length(0, 300);
-    std::uniform_int_distribution<int> any_byte(1, 255);  // an argument cannot hold NUL
-    std::uniform_int_distribution<int> digit('0', '9');
-    std::uniform_int_distribution<int> choice(0, 3);
     for (int i = 0; i < 200'000; ++i) {
-        std::string text;
-        if (choice(generator) == 0) {
-            text.push_back('-');
-        }
-        const bool mostly_digits = choice(generator) < 2;
-        const int size = i % 2 == 0 ? length(generator) % 14 : length(generator);
-        for (int n = 0; n < size; ++n) {
-            const bool take_digit = mostly_digits && choice(generator) != 0;
-            text.push_back(static_cast<char>(take_digit ? digit(generator) : any_byte(generator)));
-        }
+        const std::string text = random_cases::operand_text(generator, i % 2 == 0);
         const std::int32_t expected = reference::operand_value(text);
         const std::int32_t actual = divide::read_operand(text.c_str());
         if (actual != expected) {
-            ADD_FAILURE() << "operand text, DIVIDE_TEST_SEED=" << seed << ": \"" << escaped(text)
-                          << "\"\n  production: " << actual << "\n  reference:  " << expected;
+            ADD_FAILURE() << "operand text, DIVIDE_TEST_SEED=" << seed << ": \""
+                          << random_cases::escaped(text) << "\"\n  production: " << actual
+                          << "\n  reference:  " << expected;
             return;
         }
     }

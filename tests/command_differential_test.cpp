@@ -1,0 +1,56 @@
+// The whole command, run as a process, held to the reference model on random
+// pairs and random operand bytes: what the in-process differential test
+// shows of the core, shown of the built binary and its C library.
+
+#include "command_runner.hpp"
+#include "random_cases.hpp"
+#include "reference_model.hpp"
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int shards = 4;  // run side by side by ctest
+constexpr int runs_per_shard = DIVIDE_COMMAND_DIFFERENTIAL_RUNS / shards;
+
+class command_differential : public testing::TestWithParam<int> {};
+
+TEST_P(command_differential, agrees_with_the_reference_model) {
+    const std::uint64_t seed = random_cases::test_seed() + static_cast<std::uint64_t>(GetParam());
+    std::mt19937_64 generator(seed);
+    for (int i = 0; i < runs_per_shard; ++i) {
+        std::string dividend;
+        std::string divisor;
+        if (i % 2 == 0) {
+            const auto [a, b] = random_cases::operand_pair(generator);
+            dividend = std::to_string(a);
+            divisor = std::to_string(b);
+        } else {
+            dividend = random_cases::operand_text(generator, i % 4 == 1);
+            divisor = random_cases::operand_text(generator, i % 4 == 1);
+        }
+        const std::string expected = reference::quotient_line(reference::operand_value(dividend),
+                                                              reference::operand_value(divisor));
+        const auto result = command_runner::run_divide({dividend, divisor});
+        const bool exited_0 = WIFEXITED(result.wait_status) && WEXITSTATUS(result.wait_status) == 0;
+        if (result.out != expected || !result.err.empty() || !exited_0) {
+            ADD_FAILURE() << "DIVIDE_TEST_SEED=" << random_cases::test_seed() << ", shard "
+                          << GetParam() << ": divide \"" << random_cases::escaped(dividend)
+                          << "\" \"" << random_cases::escaped(divisor) << "\""
+                          << "\n  command:   " << testing::PrintToString(result.out)
+                          << "\n  reference: " << testing::PrintToString(expected)
+                          << "\n  standard error " << testing::PrintToString(result.err)
+                          << ", wait status " << result.wait_status;
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(shard, command_differential, testing::Range(0, shards));
+
+}  // namespace
