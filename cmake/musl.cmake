@@ -1,5 +1,5 @@
 # Toolchain: the system's g++ over musl's static C library (Debian's
-# musl-tools and musl-dev) instead of glibc, for a command that starts with
+# musl-dev) instead of glibc, for a command that starts with
 # almost nothing to do.
 #
 # Debian has no C++ runtime library built for musl. The command needs none:
@@ -19,9 +19,9 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=include
 string(REPLACE "-gnu" "-musl" musl_multiarch ${gnu_multiarch})
 
 set(musl_include /usr/include/${musl_multiarch})
-set(musl_specs /usr/lib/${musl_multiarch}/musl-gcc.specs)
-if(NOT EXISTS ${musl_include}/stdlib.h OR NOT EXISTS ${musl_specs})
-  message(FATAL_ERROR "musl for ${musl_multiarch} is not installed: apt-get install musl-tools musl-dev")
+set(musl_lib /usr/lib/${musl_multiarch})
+if(NOT EXISTS ${musl_include}/stdlib.h OR NOT EXISTS ${musl_lib}/libc.a)
+  message(FATAL_ERROR "musl for ${musl_multiarch} is not installed: apt-get install musl-dev")
 endif()
 
 # C++ headers first, so that their #include_next of a C header finds musl's.
@@ -35,7 +35,16 @@ string(JOIN " " CMAKE_CXX_FLAGS_INIT
        -isystem ${musl_include}
        "'-D__GLIBC_PREREQ(major, minor)=0'")
 
-# musl's own specs choose its start files and library folder; without the
-# default libraries, g++ does not put libstdc++ on the link line at all.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -specs=${musl_specs} -nodefaultlibs")
-set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-lc -lgcc")
+# The link names every input: musl's start files around gcc's, the objects,
+# then musl's libc.a and libgcc. No default library comes in, so libstdc++
+# is not even on the line.
+foreach(part crtbeginT.o crtend.o libgcc.a)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${part}
+                  OUTPUT_VARIABLE gcc_${part} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+string(JOIN " " CMAKE_CXX_LINK_EXECUTABLE
+       "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> -static -nostdlib"
+       ${musl_lib}/crt1.o ${musl_lib}/crti.o ${gcc_crtbeginT.o}
+       "<OBJECTS> -o <TARGET> <LINK_LIBRARIES>"
+       -Wl,--start-group ${musl_lib}/libc.a ${gcc_libgcc.a} -Wl,--end-group
+       ${gcc_crtend.o} ${musl_lib}/crtn.o)
