@@ -10,13 +10,15 @@ find_program(CLANG_FORMAT clang-format REQUIRED)
 add_library(quotient_fuzzer_checked OBJECT fuzz/quotient_fuzzer.cpp)
 target_link_libraries(quotient_fuzzer_checked PRIVATE divide_core divide_reference divide_warnings)
 
+# normalCheckLevelMaxBranches: newer cppcheck's note that it analysed with
+# its normal depth, not a finding.
 # unusedStructMember: cppcheck does not follow members read through
 # structured bindings or GoogleTest's GetParam, so every table row trips it.
 add_test(NAME cppcheck
          COMMAND ${CPPCHECK} --project=${CMAKE_BINARY_DIR}/compile_commands.json --quiet
                  --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 --library=googletest --library=posix
                  --suppress=missingIncludeSystem --suppress=unmatchedSuppression
-                 --suppress=unusedStructMember
+                 --suppress=unusedStructMember --suppress=normalCheckLevelMaxBranches
                  -i${CMAKE_BINARY_DIR})
 
 file(GLOB_RECURSE formatted_sources CONFIGURE_DEPENDS

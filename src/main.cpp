@@ -1,11 +1,13 @@
 #include "operand.hpp"
 #include "quotient.hpp"
 
-#include <sys/uio.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -40,15 +42,18 @@ int exit_status(int write_error) noexcept {
     if (write_error == 0) {
         return 0;
     }
+    // One write, so that the message is not split among other processes'.
     constexpr std::string_view prefix = "divide: write error: ";
-    const char* const reason = std::strerror(write_error);
-    const std::array<iovec, 3> message{{
-        {const_cast<char*>(prefix.data()), prefix.size()},
-        {const_cast<char*>(reason), std::strlen(reason)},
-        {const_cast<char*>("\n"), 1},
-    }};
-    // Nothing more can be done if standard error fails too.
-    (void)::writev(STDERR_FILENO, message.data(), static_cast<int>(message.size()));
+    std::array<char, 160> message{};
+    const std::string_view reason = std::strerror(write_error);
+    const std::size_t reason_length = std::min(reason.size(), message.size() - prefix.size() - 1);
+    char* out = std::copy(prefix.begin(), prefix.end(), message.data());
+    out = std::copy_n(reason.begin(), reason_length, out);
+    *out++ = '\n';
+    // write_all already retries what can be retried; if standard error
+    // fails too, the status still tells that the line was lost.
+    static_cast<void>(
+        write_all(STDERR_FILENO, {message.data(), static_cast<std::size_t>(out - message.data())}));
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "operand.hpp"
 
+#include <cstdint>
+
 namespace divide {
 
 std::int32_t read_operand(const char* text) noexcept {

@@ -1,7 +1,9 @@
 #include "quotient.hpp"
 
-#include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace divide {
 namespace {
@@ -23,7 +25,7 @@ static_assert(max_quotient_line_length >= 3 * max_number_length + division_sign.
                                               result_sign.size() + 1 + max_fraction_digits + 1);
 
 char* append_text(char* out, std::string_view text) noexcept {
-    return std::copy(text.begin(), text.end(), out);
+    return out + text.copy(out, text.size());
 }
 
 // The buffer is sized for every value, so to_chars cannot run out of room.
@@ -73,7 +75,7 @@ std::string_view compose_quotient_line(std::int32_t dividend, std::int32_t divis
         const std::uint64_t divisor_magnitude = magnitude(divisor);
         for (int count = 0; count < max_fraction_digits && rest != 0; ++count) {
             const std::uint64_t scaled = rest * 10;
-            *out++ = static_cast<char>('0' + scaled / divisor_magnitude);
+            *out++ = static_cast<char>('0' + (scaled / divisor_magnitude));
             rest = scaled % divisor_magnitude;
         }
     } else {

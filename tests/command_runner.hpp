@@ -6,18 +6,20 @@
 // DIVIDE_COMMAND names another build of the command to check instead.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace command_runner {
 
-enum class standard_output {
+enum class standard_output : std::uint8_t {
     pipe,
     full_device,
     closed,
     pipe_without_reader,
     pipe_without_reader_sigpipe_ignored,
-    size_limited_file,  // a regular file under RLIMIT_FSIZE, SIGXFSZ ignored
+    size_limited_file,      // a regular file under RLIMIT_FSIZE, SIGXFSZ ignored
+    full_nonblocking_pipe,  // writes fail with EAGAIN; nobody drains it
 };
 
 // The file size limit of standard_output::size_limited_file, in bytes.
@@ -29,8 +31,13 @@ struct run_result {
     int wait_status = 0;
 };
 
+// A command still running after this long is killed, so that one that
+// spins on a write that cannot succeed fails the test instead of hanging it.
+inline constexpr int time_limit_seconds = 30;
+
 // Runs the command with these operands; the wrapper's words, if any, start
-// it (strace with its options, say).
+// it (strace with its options, say). What a full pipe held before the
+// command ran is not part of its output.
 run_result run_divide(const std::vector<std::string>& operands,
                       standard_output where = standard_output::pipe,
                       const std::vector<std::string>& wrapper = {});

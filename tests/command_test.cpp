@@ -74,8 +74,11 @@ std::vector<std::string> first_write_answers(const std::string& answer) {
     return words;
 }
 
-TEST(divide_command_write_failure, is_reported_on_standard_error_with_status_1) {
+// Each row: where standard output goes, how its first write is answered,
+// and what the command must then leave behind.
+TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_stopped) {
     struct failure_case {
+        int status;
         standard_output where;
         std::vector<std::string> operands;
         std::vector<std::string> wrapper;
@@ -83,35 +86,53 @@ TEST(divide_command_write_failure, is_reported_on_standard_error_with_status_1) 
         std::string message;
     };
     const std::string no_space = "divide: write error: No space left on device\n";
+    const std::string line = "7 / 2 is 3.5\n";
     const failure_case cases[] = {
-        {standard_output::full_device, {"7", "2"}, {}, "", no_space},
-        {standard_output::full_device, {}, {}, "", no_space},
-        {standard_output::closed, {"7", "2"}, {}, "", "divide: write error: Bad file descriptor\n"},
-        {standard_output::closed, {"1"}, {}, "", "divide: write error: Bad file descriptor\n"},
-        {standard_output::pipe_without_reader_sigpipe_ignored,
+        {1, standard_output::full_device, {"7", "2"}, {}, "", no_space},
+        {1, standard_output::full_device, {}, {}, "", no_space},
+        {1,
+         standard_output::closed,
+         {"7", "2"},
+         {},
+         "",
+         "divide: write error: Bad file descriptor\n"},
+        {1, standard_output::closed, {"1"}, {}, "", "divide: write error: Bad file descriptor\n"},
+        {1,
+         standard_output::pipe_without_reader_sigpipe_ignored,
          {"7", "2"},
          {},
          "",
          "divide: write error: Broken pipe\n"},
         // A short write: what fits is kept, then the next write fails.
-        {standard_output::size_limited_file,
+        {1,
+         standard_output::size_limited_file,
          {"7", "2"},
          {},
-         std::string("7 / 2 is 3.5\n").substr(0, command_runner::file_size_limit),
+         line.substr(0, command_runner::file_size_limit),
          "divide: write error: File too large\n"},
+        // The first write claims 5 bytes and writes none: writing must
+        // resume at the sixth byte, neither before nor after it.
+        {0, standard_output::pipe, {"7", "2"}, first_write_answers("retval=5"), line.substr(5), ""},
         // A write that takes nothing and reports no error must not loop.
-        {standard_output::pipe, {"7", "2"}, first_write_answers("retval=0"), "", no_space},
+        {1, standard_output::pipe, {"7", "2"}, first_write_answers("retval=0"), "", no_space},
+        // A pipe that would block is an error to report, not to wait out.
+        {1,
+         standard_output::full_nonblocking_pipe,
+         {"7", "2"},
+         {},
+         "",
+         "divide: write error: Resource temporarily unavailable\n"},
     };
-    for (const auto& [where, operands, wrapper, out, message] : cases) {
-        SCOPED_TRACE(message);
+    for (const auto& [status, where, operands, wrapper, out, message] : cases) {
+        SCOPED_TRACE(message.empty() ? "short write" : message);
         const auto result = run_divide(operands, where, wrapper);
-        expect_clean_exit(result, 1);
+        expect_clean_exit(result, status);
         EXPECT_EQ(result.out, out);
         EXPECT_EQ(result.err, message);
     }
 }
 
-TEST(divide_command_write_failure, retries_a_write_interrupted_before_it_wrote) {
+TEST(divide_command_write_fault, retries_a_write_interrupted_before_it_wrote) {
     const auto result =
         run_divide({"7", "2"}, standard_output::pipe, first_write_answers("error=EINTR"));
     expect_clean_exit(result, 0);
@@ -119,7 +140,7 @@ TEST(divide_command_write_failure, retries_a_write_interrupted_before_it_wrote) 
     EXPECT_EQ(result.err, "");
 }
 
-TEST(divide_command_write_failure, keeps_the_default_action_of_sigpipe) {
+TEST(divide_command_write_fault, keeps_the_default_action_of_sigpipe) {
     const auto result = run_divide({"7", "2"}, standard_output::pipe_without_reader);
     ASSERT_TRUE(WIFSIGNALED(result.wait_status)) << "wait status " << result.wait_status;
     EXPECT_EQ(WTERMSIG(result.wait_status), SIGPIPE);

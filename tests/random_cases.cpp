@@ -1,9 +1,14 @@
 #include "random_cases.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iomanip>
+#include <ios>
 #include <limits>
+#include <random>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace random_cases {
 
@@ -17,7 +22,7 @@ std::pair<std::int32_t, std::int32_t> operand_pair(std::mt19937_64& generator) {
                                                     std::numeric_limits<std::int32_t>::max());
     std::uniform_int_distribution<std::int32_t> small(-1000, 1000);
     std::uniform_int_distribution<std::int32_t> nearby(-3, 3);
-    enum class pair_kind {
+    enum class pair_kind : std::uint8_t {
         anywhere,
         both_small,
         large_over_small,

@@ -1,7 +1,10 @@
 #include "reference_model.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace reference {
 namespace {
@@ -31,7 +34,7 @@ std::int32_t operand_value(std::string_view text) {
     for (const char c : text) {
         const int code = static_cast<unsigned char>(c);
         const int signed_code = code < 128 ? code : code - 256;
-        value = modulo_2_to_the_32(value * 10 + signed_code - 48);
+        value = modulo_2_to_the_32((value * 10) + signed_code - 48);
     }
     if (negative) {
         value = modulo_2_to_the_32(-value);
