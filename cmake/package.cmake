@@ -14,6 +14,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 sentence with their quotient: the exact whole quotient, the quotient cut off
 at two decimal places, or the statement that it is undefined when the divisor
 is 0.")
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -42,7 +43,12 @@ if(CMAKE_STRIP MATCHES "llvm-strip")
   find_program(DIVIDE_BINUTILS_STRIP strip REQUIRED)
   set(CPACK_DIVIDE_STRIP ${DIVIDE_BINUTILS_STRIP})
 endif()
+# A cross build packages its release build over musl, where it has one.
+if(DIVIDE_RELEASE_BUILD)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${DIVIDE_RELEASE_BUILD};divide;ALL;/")
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-time-stamp.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-tree.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-modes.cmake)
 
 include(CPack)

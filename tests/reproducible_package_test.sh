@@ -1,28 +1,50 @@
 #!/usr/bin/env bash
-# The same source must give the same package bytes: two builds with the same
-# preset, from copies of the source tree (its git history included, for the
-# time stamp) at paths of different lengths, a second apart.
-#   reproducible_package_test.sh SOURCE PRESET
+# The same source must give the same package bytes, whoever builds it and
+# wherever: builds from copies of the source tree at paths of different
+# lengths, a second apart, at umask 022 and 002, and, from a clean git
+# checkout, from the release tarball, which has no git history.
+#   reproducible_package_test.sh SOURCE CONFIGURE-ARGUMENTS...
+# The configure arguments are those of the build under test; a toolchain
+# file named relative to the source is read from each copy.
 set -euo pipefail
 source=$1
-preset=$2
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-git -C "$source" rev-parse --verify -q HEAD >/dev/null || { echo "$source is not a git checkout" >&2; exit 1; }
 
-build_package() { # folder to copy into
+copy_source() { # folder, umask
     mkdir -p "$1"
-    tar -C "$source" --exclude=./build -cf - . | tar -C "$1" -xf -
-    cd "$1"
-    cmake --preset "$preset" -DBUILD_TESTING=OFF >/dev/null
-    cmake --build --preset "$preset" >/dev/null
-    cpack --preset "$preset" >/dev/null
-    cd - >/dev/null
+    # Unpacked as a packager would: the umask sets the files' modes.
+    (umask "$2" && tar -C "$source" --exclude=./build -cf - . | tar -C "$1" --no-same-permissions -xf -)
 }
-build_package "$work/a"
+
+configure=("$@")
+build() { # folder, umask, label
+    local folder=$1 mask=$2 label=$3
+    set -- "${configure[@]}"
+    (umask "$mask" && cd "$folder" && cmake -S . -B build/package "$@" -DBUILD_TESTING=OFF >/dev/null &&
+        cmake --build build/package >/dev/null &&
+        cpack -G DEB --config build/package/CPackConfig.cmake -B "$PWD/build/package" >/dev/null)
+    packages+=("$(ls "$folder"/build/package/divide_*.deb)")
+    labels+=("$label")
+}
+packages=()
+labels=()
+copy_source "$work/a" 022
+build "$work/a" 022 "copy at umask 022"
 sleep 1
-build_package "$work/second/copy/further/down"
-first=("$work"/a/build/"$preset"/divide_*.deb)
-second=("$work"/second/copy/further/down/build/"$preset"/divide_*.deb)
-cmp "${first[0]}" "${second[0]}" || { echo "two builds of the same source differ" >&2; exit 1; }
-echo "$(basename "${first[0]}"): the same $(stat -c %s "${first[0]}") bytes from both copies ($(sha256sum <"${first[0]}" | cut -c1-16))"
+copy_source "$work/second/copy/further/down" 002
+build "$work/second/copy/further/down" 002 "copy at umask 002, longer path"
+if git -C "$source" rev-parse --verify -q HEAD >/dev/null 2>&1 &&
+    [[ -z $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
+    cmake -DDIVIDE_SOURCE_DIR="$source" -DDIVIDE_DIST_OUTPUT="$work/divide.tar.gz" -P "$source/cmake/dist.cmake" >/dev/null
+    mkdir "$work/tarball"
+    (umask 022 && tar -C "$work/tarball" -xzf "$work/divide.tar.gz")
+    build "$(echo "$work"/tarball/divide-*)" 022 "release tarball, no git"
+else
+    echo "not a clean git checkout: the build from the release tarball is left out"
+fi
+for i in "${!packages[@]}"; do
+    cmp "${packages[0]}" "${packages[i]}" || { echo "${labels[0]} and ${labels[i]} differ" >&2; exit 1; }
+done
+echo "$(basename "${packages[0]}"): the same $(stat -c %s "${packages[0]}") bytes ($(sha256sum <"${packages[0]}" | cut -c1-16)) from: $(IFS=';'; echo "${labels[*]}" | sed 's/;/; /g')"

@@ -1,0 +1,29 @@
+// Over musl there is no libstdc++ to link, yet a build with
+// -D_GLIBCXX_ASSERTIONS (as Fedora's flags have it) makes the header-only
+// parts of the C++ library call this on a broken precondition. It does what
+// libstdc++'s own does: say where, and abort.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace std {
+
+[[noreturn]] void __glibcxx_assert_fail(const char* file, int line, const char* function,
+                                        const char* condition) noexcept;
+
+[[noreturn]] void __glibcxx_assert_fail(const char* file, int /*line*/, const char* function,
+                                        const char* condition) noexcept {
+    for (const char* part : {"divide: ", file, ": ", function, ": assertion '", condition,
+                             "' failed\n"}) {
+        if (part != nullptr) {
+            // Nothing is left to do if standard error fails: abort anyway.
+            static_cast<void>(::write(STDERR_FILENO, part, std::strlen(part)));
+        }
+    }
+    std::abort();
+}
+
+}  // namespace std
