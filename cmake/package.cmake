@@ -47,7 +47,29 @@ endif()
 if(DIVIDE_RELEASE_BUILD)
   set(CPACK_INSTALL_CMAKE_PROJECTS "${DIVIDE_RELEASE_BUILD};divide;ALL;/")
 endif()
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-time-stamp.cmake)
+# A static command carries its C library and libgcc inside it; the package
+# names their Debian sources (Built-Using) so that it can be rebuilt when
+# they change. Which files they are is known here; their packages are
+# asked when the package is made.
+if(DIVIDE_STATIC OR DIVIDE_STATIC_PIE OR DIVIDE_OVER_MUSL)
+  if(DIVIDE_OVER_MUSL)
+    set(c_library ${musl_lib}/libc.a)
+  else()
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.a OUTPUT_VARIABLE c_library
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VARIABLE libgcc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(REAL_PATH ${c_library} c_library)
+  file(REAL_PATH ${libgcc} libgcc)
+  file(WRITE ${CMAKE_BINARY_DIR}/embedded-libraries.txt "${c_library};${libgcc}")
+endif()
+if(DIVIDE_RELEASE_BUILD)
+  set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${DIVIDE_RELEASE_BUILD}/embedded-libraries.txt)
+else()
+  set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${CMAKE_BINARY_DIR}/embedded-libraries.txt)
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-tree.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-modes.cmake)
 

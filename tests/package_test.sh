@@ -30,6 +30,11 @@ changelog_version=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc
     gzip -d | sed -n '1s/^divide (\([^)]*\)).*/\1/p')
 [[ $changelog_version == "$version" ]] || fail "the changelog's last entry is $changelog_version, not $version"
 
+if [[ $check_lintian == lintian ]]; then
+    # A static command names the sources of the libraries inside it.
+    [[ $(field Built-Using) == *"gcc-"*" (= "* ]] || fail "no Built-Using naming gcc: $(field Built-Using)"
+fi
+
 echo "$(basename "$package") holds the command, its manual page and Debian's files"
 
 if [[ $check_lintian == lintian ]]; then
