@@ -11,20 +11,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 
 namespace {
 
 constexpr int shards = 4;  // run side by side by ctest
-constexpr int runs_per_shard = DIVIDE_COMMAND_DIFFERENTIAL_RUNS / shards;
+// The build's number of runs, or DIVIDE_COMMAND_DIFFERENTIAL_RUNS from the
+// environment for a quicker pass over another build of the command.
+long runs_per_shard() {
+    const char* chosen = std::getenv("DIVIDE_COMMAND_DIFFERENTIAL_RUNS");
+    const long runs = chosen != nullptr ? std::strtol(chosen, nullptr, 10)
+                                        : long{DIVIDE_COMMAND_DIFFERENTIAL_RUNS};
+    return runs / shards;
+}
 
 class command_differential : public testing::TestWithParam<int> {};
 
 TEST_P(command_differential, agrees_with_the_reference_model) {
     const std::uint64_t seed = random_cases::test_seed() + static_cast<std::uint64_t>(GetParam());
     std::mt19937_64 generator(seed);
-    for (int i = 0; i < runs_per_shard; ++i) {
+    const long runs = runs_per_shard();
+    for (long i = 0; i < runs; ++i) {
         std::string dividend;
         std::string divisor;
         if (i % 2 == 0) {
