@@ -16,8 +16,8 @@ namespace std {
 
 [[noreturn]] void __glibcxx_assert_fail(const char* file, int /*line*/, const char* function,
                                         const char* condition) noexcept {
-    for (const char* part : {"divide: ", file, ": ", function, ": assertion '", condition,
-                             "' failed\n"}) {
+    for (const char* part :
+         {"divide: ", file, ": ", function, ": assertion '", condition, "' failed\n"}) {
         if (part != nullptr) {
             // Nothing is left to do if standard error fails: abort anyway.
             static_cast<void>(::write(STDERR_FILENO, part, std::strlen(part)));
