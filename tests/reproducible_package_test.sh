@@ -14,8 +14,10 @@ trap 'rm -rf "$work"' EXIT
 
 copy_source() { # folder, umask
     mkdir -p "$1"
-    # Unpacked as a packager would: the umask sets the files' modes.
-    (umask "$2" && tar -C "$source" --exclude=./build -cf - . | tar -C "$1" --no-same-permissions -xf -)
+    # As a checkout is made: the umask sets the files' modes, and each file
+    # is new. (Copied times would be shifted twice under faketime, which
+    # fakes the times that tar reads but not those that it sets.)
+    (umask "$2" && tar -C "$source" --exclude=./build -cf - . | tar -C "$1" --no-same-permissions --touch -xf -)
 }
 
 configure=("$@")
