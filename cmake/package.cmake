@@ -43,10 +43,6 @@ if(CMAKE_STRIP MATCHES "llvm-strip")
   find_program(DIVIDE_BINUTILS_STRIP strip REQUIRED)
   set(CPACK_DIVIDE_STRIP ${DIVIDE_BINUTILS_STRIP})
 endif()
-# A cross build packages its release build over musl, where it has one.
-if(DIVIDE_RELEASE_BUILD)
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${DIVIDE_RELEASE_BUILD};divide;ALL;/")
-endif()
 # A static command carries its C library and libgcc inside it; the package
 # names their Debian sources (Built-Using) so that it can be rebuilt when
 # they change. Which files they are is known here; their packages are
@@ -64,7 +60,9 @@ if(DIVIDE_STATIC OR DIVIDE_STATIC_PIE OR DIVIDE_OVER_MUSL)
   file(REAL_PATH ${libgcc} libgcc)
   file(WRITE ${CMAKE_BINARY_DIR}/embedded-libraries.txt "${c_library};${libgcc}")
 endif()
+# A cross build packages its release build over musl, where it has one.
 if(DIVIDE_RELEASE_BUILD)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${DIVIDE_RELEASE_BUILD};divide;ALL;/")
   set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${DIVIDE_RELEASE_BUILD}/embedded-libraries.txt)
 else()
   set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${CMAKE_BINARY_DIR}/embedded-libraries.txt)

@@ -12,31 +12,27 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-copy_source() { # folder, umask
+configure=("$@")
+packages=()
+labels=()
+build() { # folder that holds the source, umask, label
+    (umask "$2" && cd "$1" && cmake -S . -B build/package "${configure[@]}" -DBUILD_TESTING=OFF >/dev/null &&
+        cmake --build build/package >/dev/null &&
+        cpack -G DEB --config build/package/CPackConfig.cmake -B "$PWD/build/package" >/dev/null)
+    packages+=("$(ls "$1"/build/package/divide_*.deb)")
+    labels+=("$3")
+}
+build_from_copy() { # folder, umask, label
     mkdir -p "$1"
     # As a checkout is made: the umask sets the files' modes, and each file
     # is new. (Copied times would be shifted twice under faketime, which
     # fakes the times that tar reads but not those that it sets.)
     (umask "$2" && tar -C "$source" --exclude=./build -cf - . | tar -C "$1" --no-same-permissions --touch -xf -)
+    build "$@"
 }
-
-configure=("$@")
-build() { # folder, umask, label
-    local folder=$1 mask=$2 label=$3
-    set -- "${configure[@]}"
-    (umask "$mask" && cd "$folder" && cmake -S . -B build/package "$@" -DBUILD_TESTING=OFF >/dev/null &&
-        cmake --build build/package >/dev/null &&
-        cpack -G DEB --config build/package/CPackConfig.cmake -B "$PWD/build/package" >/dev/null)
-    packages+=("$(ls "$folder"/build/package/divide_*.deb)")
-    labels+=("$label")
-}
-packages=()
-labels=()
-copy_source "$work/a" 022
-build "$work/a" 022 "copy at umask 022"
+build_from_copy "$work/a" 022 "copy at umask 022"
 sleep 1
-copy_source "$work/second/copy/further/down" 002
-build "$work/second/copy/further/down" 002 "copy at umask 002, longer path"
+build_from_copy "$work/second/copy/further/down" 002 "copy at umask 002, longer path"
 if git -C "$source" rev-parse --verify -q HEAD >/dev/null 2>&1 &&
     [[ -z $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
     cmake -DDIVIDE_SOURCE_DIR="$source" -DDIVIDE_DIST_OUTPUT="$work/divide.tar.gz" -P "$source/cmake/dist.cmake" >/dev/null

@@ -7,7 +7,7 @@
 set -euo pipefail
 source=$1
 compiler=aarch64-linux-gnu-g++ machine=183 architecture=arm64 # EM_AARCH64
-command -v "$compiler" >/dev/null || { echo "no $compiler: apt-get install g++-aarch64-linux-gnu" >&2; exit 1; }
+command -v "$compiler" >/dev/null || { echo "skipped: no $compiler (apt-get install g++-aarch64-linux-gnu)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
