@@ -1,68 +1,96 @@
-# Shared by the toolchains: what Debian says of the architecture DEBIAN_ARCH
-# (its GNU type, CPU and multiarch folder) and the qemu-user-static emulator
-# that runs its programs here. Sets debian_gnu_type, debian_multiarch and,
-# with DEBIAN_ARCH_NEEDS_EMULATOR, CMAKE_CROSSCOMPILING_EMULATOR.
+# Shared by the toolchain: what Debian says of an architecture, and the
+# settings of a cross build for one.
+#
+# A problem found while the toolchain is read is not raised there: CMake
+# would go on to report errors that only follow from it (no compiler, no
+# Ninja). toolchain_error leaves it in DIVIDE_TOOLCHAIN_ERROR, which the
+# project reports alone, before it enables C++.
 
 # try_compile projects read the toolchain again and need the parameter too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DEBIAN_ARCH)
 
+macro(toolchain_error text)
+  set(DIVIDE_TOOLCHAIN_ERROR "${text}")
+  return()
+endmacro()
+
 find_program(DPKG_ARCHITECTURE dpkg-architecture)
 if(NOT DPKG_ARCHITECTURE)
-  message(FATAL_ERROR "DEBIAN_ARCH needs dpkg-architecture: apt-get install dpkg-dev")
+  toolchain_error("The toolchain needs dpkg-architecture: apt-get install dpkg-dev")
 endif()
 
-function(debian_arch_query variable name)
-  # dpkg-architecture warns that the host compiler is not the target's; it
-  # is not meant to be.
-  execute_process(COMMAND ${DPKG_ARCHITECTURE} -a${DEBIAN_ARCH} -q${name}
-                  OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
-                  RESULT_VARIABLE failed)
-  if(failed OR value STREQUAL "")
-    message(FATAL_ERROR "Unknown Debian architecture '${DEBIAN_ARCH}': dpkg-architecture -L lists them")
+# debian_arch_query(variable [options...] NAME): dpkg-architecture's NAME,
+# or "" when it has no answer. -f, so that DEB_* variables in the
+# environment (dpkg-buildpackage sets them) are not taken for the answer.
+function(debian_arch_query variable)
+  list(POP_BACK ARGN name)
+  # dpkg-architecture warns when the compiler on the PATH is not the
+  # target's; it is not meant to be.
+  execute_process(COMMAND ${DPKG_ARCHITECTURE} -f ${ARGN} -q${name} OUTPUT_VARIABLE value
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+  if(failed)
+    set(value "")
   endif()
-  set(${variable} ${value} PARENT_SCOPE)
+  set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
-debian_arch_query(debian_gnu_type DEB_HOST_GNU_TYPE)
-debian_arch_query(debian_gnu_cpu DEB_HOST_GNU_CPU)
-debian_arch_query(debian_multiarch DEB_HOST_MULTIARCH)
 
-execute_process(COMMAND ${DPKG_ARCHITECTURE} -qDEB_BUILD_ARCH OUTPUT_VARIABLE debian_build_arch
-                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-set(debian_arch_foreign OFF)
-if(NOT DEBIAN_ARCH STREQUAL debian_build_arch)
-  set(debian_arch_foreign ON)
+# The Debian release of this machine, and whether packaging/architectures
+# gives it the architecture, so that a missing tool is told apart from an
+# architecture that this release does not have.
+function(debian_release_has arch variable)
+  file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
+  string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" release "${release}")
+  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/architectures line
+       REGEX "^${arch}[ \t]")
+  set(has OFF)
+  if(line MATCHES "[ \t]${release}([ \t]|$)")
+    set(has ON)
+  endif()
+  set(${variable} ${has} PARENT_SCOPE)
+  set(debian_release "${release}" PARENT_SCOPE)
+endfunction()
+
+# A tool that the architecture needs is missing: say that it is, or that
+# this release has no such architecture.
+macro(debian_arch_missing arch what)
+  debian_release_has(${arch} release_has_arch)
+  if(release_has_arch)
+    toolchain_error("${arch}: ${what}")
+  endif()
+  toolchain_error("${arch} is not an architecture of Debian ${debian_release} (see packaging/architectures)")
+endmacro()
+
+# A cross build for arch: the target's libraries, packages and GoogleTest
+# only, programs from the host, and the target's programs run under
+# qemu-user-static.
+macro(debian_cross_build arch)
+  debian_arch_query(cross_gnu_type -a${arch} DEB_HOST_GNU_TYPE)
+  debian_arch_query(cross_gnu_cpu -a${arch} DEB_HOST_GNU_CPU)
+  debian_arch_query(cross_multiarch -a${arch} DEB_HOST_MULTIARCH)
   set(CMAKE_SYSTEM_NAME Linux)
-  set(CMAKE_SYSTEM_PROCESSOR ${debian_gnu_cpu})
-  set(CMAKE_LIBRARY_ARCHITECTURE ${debian_multiarch})
+  set(CMAKE_SYSTEM_PROCESSOR ${cross_gnu_cpu})
+  set(CMAKE_LIBRARY_ARCHITECTURE ${cross_multiarch})
+  set(CMAKE_FIND_ROOT_PATH /usr/${cross_gnu_type})
+  set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+  set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+  set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+  set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+  # The tests are linked statically too: the emulator then needs none of
+  # the target's shared libraries, and qemu's i386 emulation hangs in fork
+  # in a dynamically linked program.
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
   # qemu names two CPUs otherwise than GNU does.
-  set(qemu_cpu ${debian_gnu_cpu})
-  if(debian_gnu_cpu MATCHES "^i[3-6]86$")
+  set(qemu_cpu ${cross_gnu_cpu})
+  if(cross_gnu_cpu MATCHES "^i[3-6]86$")
     set(qemu_cpu i386)
-  elseif(debian_gnu_cpu STREQUAL powerpc64le)
+  elseif(cross_gnu_cpu STREQUAL powerpc64le)
     set(qemu_cpu ppc64le)
   endif()
   find_program(DEBIAN_ARCH_QEMU qemu-${qemu_cpu}-static)
   if(DEBIAN_ARCH_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${DEBIAN_ARCH_QEMU})
-  elseif(DEBIAN_ARCH_NEEDS_EMULATOR)
-    message(FATAL_ERROR "No qemu-${qemu_cpu}-static to run ${DEBIAN_ARCH} programs: apt-get install qemu-user-static")
+  elseif(DEBIAN_ARCH)
+    debian_arch_missing(${arch} "no qemu-${qemu_cpu}-static to run its programs: apt-get install qemu-user-static")
   endif()
-endif()
-
-# The cross compiler that Debian names for the architecture, unless the
-# caller chose one.
-function(debian_arch_compiler variable)
-  if(CMAKE_CXX_COMPILER)
-    set(chosen ${CMAKE_CXX_COMPILER})
-  elseif(DEFINED ENV{CXX} AND NOT "$ENV{CXX}" STREQUAL "")
-    set(chosen $ENV{CXX})
-  else()
-    find_program(DEBIAN_ARCH_CXX ${debian_gnu_type}-g++)
-    if(NOT DEBIAN_ARCH_CXX)
-      message(FATAL_ERROR "No ${debian_gnu_type}-g++ for ${DEBIAN_ARCH}: apt-get install g++-${debian_gnu_type}")
-    endif()
-    set(chosen ${DEBIAN_ARCH_CXX})
-  endif()
-  set(${variable} ${chosen} PARENT_SCOPE)
-endfunction()
+endmacro()

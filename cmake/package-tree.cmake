@@ -6,9 +6,15 @@ set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(debian ${CPACK_DIVIDE_SOURCE_DIR}/packaging/debian)
 set(doc ${root}/share/doc/${CPACK_PACKAGE_NAME})
 
-# Symbols and the compiler's notes help nobody who runs the command.
+# Symbols and the compiler's notes help nobody who runs the command; the
+# builtin keeps the dynamic symbols that bash looks up.
 execute_process(COMMAND ${CPACK_DIVIDE_STRIP} --remove-section=.comment --remove-section=.note
                         ${root}/bin/divide COMMAND_ERROR_IS_FATAL ANY)
+if(CPACK_DIVIDE_BUILTIN_DESTINATION)
+  execute_process(COMMAND ${CPACK_DIVIDE_STRIP} --remove-section=.comment --remove-section=.note
+                          --strip-unneeded ${root}/${CPACK_DIVIDE_BUILTIN_DESTINATION}/divide
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
 
 # Modes fixed here, not left to the builder's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -22,20 +22,45 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DIVIDE_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The target's architecture, not the build machine's.
-if(DEBIAN_ARCH)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
+if(DIVIDE_DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DIVIDE_DEBIAN_ARCH})
 else()
   execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
 endif()
-if(NOT DIVIDE_STATIC)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Depends: what dpkg-shlibdeps finds that the bash builtin and a dynamic
+# command need (package-config.cmake asks it); a static command needs
+# nothing.
+set(CPACK_DIVIDE_BINARY_DIR ${CMAKE_BINARY_DIR})
+set(CPACK_DIVIDE_DYNAMIC_OBJECTS)
+if(TARGET divide_bash_builtin)
+  get_target_property(builtin_folder divide_bash_builtin LIBRARY_OUTPUT_DIRECTORY)
+  list(APPEND CPACK_DIVIDE_DYNAMIC_OBJECTS ${builtin_folder}/divide)
+endif()
+if(NOT DIVIDE_COMMAND_STATIC)
+  list(APPEND CPACK_DIVIDE_DYNAMIC_OBJECTS ${CMAKE_BINARY_DIR}/divide)
+endif()
+# Where the compiler's glibc is: a cross compiler's is not where
+# dpkg-shlibdeps looks for the target's libraries, and its dynamic loader
+# may be in a folder beside it (lib64/ld.so.1 on mips64el).
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.so.6 OUTPUT_VARIABLE c_library
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(REAL_PATH ${c_library} c_library)
+get_filename_component(CPACK_DIVIDE_LIBRARY_FOLDERS ${c_library} DIRECTORY)
+if(CMAKE_CROSSCOMPILING)
+  file(GLOB beside LIST_DIRECTORIES true ${CPACK_DIVIDE_LIBRARY_FOLDERS}/../lib*)
+  foreach(folder IN LISTS beside)
+    file(REAL_PATH ${folder} folder)
+    list(APPEND CPACK_DIVIDE_LIBRARY_FOLDERS ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES CPACK_DIVIDE_LIBRARY_FOLDERS)
 endif()
 
 # The Debian files are added to the staged tree, not to cmake --install,
 # which stays a plain install into any prefix.
 set(CPACK_DIVIDE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_DIVIDE_STATIC ${DIVIDE_STATIC})
+set(CPACK_DIVIDE_STATIC ${DIVIDE_COMMAND_STATIC})
+set(CPACK_DIVIDE_BUILTIN_DESTINATION ${DIVIDE_BUILTIN_DESTINATION})
 # llvm-strip, which CMake picks for clang, refuses a static glibc binary
 # (its .rela.plt links to the symbol table); binutils' strip does not.
 set(CPACK_DIVIDE_STRIP ${CMAKE_STRIP})
@@ -47,25 +72,14 @@ endif()
 # names their Debian sources (Built-Using) so that it can be rebuilt when
 # they change. Which files they are is known here; their packages are
 # asked when the package is made.
-if(DIVIDE_STATIC OR DIVIDE_STATIC_PIE OR DIVIDE_OVER_MUSL)
-  if(DIVIDE_OVER_MUSL)
-    set(c_library ${musl_lib}/libc.a)
-  else()
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.a OUTPUT_VARIABLE c_library
-                    OUTPUT_STRIP_TRAILING_WHITESPACE)
-  endif()
+if(DIVIDE_C_LIBRARY STREQUAL musl)
+  set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${DIVIDE_EMBEDDED_LIBRARIES})
+elseif(DIVIDE_COMMAND_STATIC)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.a OUTPUT_VARIABLE c_library
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VARIABLE libgcc
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
-  file(REAL_PATH ${c_library} c_library)
-  file(REAL_PATH ${libgcc} libgcc)
-  file(WRITE ${CMAKE_BINARY_DIR}/embedded-libraries.txt "${c_library};${libgcc}")
-endif()
-# A cross build packages its release build over musl, where it has one.
-if(DIVIDE_RELEASE_BUILD)
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${DIVIDE_RELEASE_BUILD};divide;ALL;/")
-  set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${DIVIDE_RELEASE_BUILD}/embedded-libraries.txt)
-else()
-  set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${CMAKE_BINARY_DIR}/embedded-libraries.txt)
+  set(CPACK_DIVIDE_EMBEDDED_LIBRARIES ${c_library} ${libgcc})
 endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-tree.cmake)

@@ -1,5 +1,6 @@
 #include "quotient.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@ static_assert(max_quotient_line_length >= 3 * max_number_length + division_sign.
                                               result_sign.size() + 1 + max_fraction_digits + 1);
 
 char* append_text(char* out, std::string_view text) noexcept {
-    return out + text.copy(out, text.size());
+    return std::copy(text.begin(), text.end(), out);
 }
 
 // The buffer is sized for every value, so to_chars cannot run out of room.

@@ -71,51 +71,66 @@ void redirect_standard_output(standard_output where, int pipe_end, int file) {
     case standard_output::pipe:
     case standard_output::pipe_without_reader:
     case standard_output::full_nonblocking_pipe:
+    case standard_output::full_pipe:
         (void)::signal(SIGPIPE, SIG_DFL);
         ::dup2(pipe_end, STDOUT_FILENO);
         break;
     }
 }
 
-// Fills the pipe until a write would block; the flag stays on the pipe for
-// the command too.
-bool fill_without_blocking(int pipe_end) {
-    if (::fcntl(pipe_end, F_SETFL, ::fcntl(pipe_end, F_GETFL) | O_NONBLOCK) != 0) {
+// Fills the pipe until a write would block. The flag stays on the pipe for
+// the command, unless its writes are to block.
+bool fill(int pipe_end, bool then_block) {
+    const int flags = ::fcntl(pipe_end, F_GETFL);
+    if (::fcntl(pipe_end, F_SETFL, flags | O_NONBLOCK) != 0) {
         return false;
     }
     const std::array<char, 4096> filler{};
     while (::write(pipe_end, filler.data(), filler.size()) > 0) {
     }
-    return errno == EAGAIN;
+    return errno == EAGAIN && (!then_block || ::fcntl(pipe_end, F_SETFL, flags) == 0);
 }
 
-// Reads the descriptor until every writer has closed it: the command has
-// ended. False if the time limit passed first.
-bool read_until_closed(int fd, std::string& bytes) {
+// Reads both descriptors (out may be -1: not read) until every writer has
+// closed them: the command has ended. Both at once, so that a command that
+// fills one pipe is not stalled while the other is read. False if the time
+// limit passed first.
+bool read_until_closed(int err, int out, run_result& result) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(time_limit_seconds);
-    for (;;) {
+    std::array<pollfd, 2> open{pollfd{err, POLLIN, 0}, pollfd{out, POLLIN, 0}};
+    std::array<std::string*, 2> bytes{&result.err, &result.out};
+    while (open[0].fd >= 0 || open[1].fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd readable{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) == 0) {
+        if (left.count() <= 0 ||
+            ::poll(open.data(), open.size(), static_cast<int>(left.count())) == 0) {
             return false;
         }
-        std::array<char, 4096> chunk{};
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got == 0 || (got < 0 && errno != EINTR)) {
-            return true;
-        }
-        if (got > 0) {
-            bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (open[i].fd < 0 || open[i].revents == 0) {
+                continue;
+            }
+            std::array<char, 4096> chunk{};
+            const ssize_t got = ::read(open[i].fd, chunk.data(), chunk.size());
+            if (got > 0) {
+                bytes[i]->append(chunk.data(), static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                open[i].fd = -1;  // poll skips a negative descriptor
+            }
         }
     }
+    return true;
 }
 
 }  // namespace
 
 run_result run_divide(const std::vector<std::string>& operands, standard_output where,
                       const std::vector<std::string>& wrapper) {
+    return run_program(command_words(wrapper, operands), where);
+}
+
+run_result run_program(const std::vector<std::string>& words, standard_output where) {
     int out_pipe[2];
     int err_pipe[2];
     // Close-on-exec, so that the command inherits only what dup2 gives it.
@@ -128,7 +143,9 @@ run_result run_divide(const std::vector<std::string>& operands, standard_output 
         ::close(out_pipe[0]);
         out_pipe[0] = -1;
     }
-    if (where == standard_output::full_nonblocking_pipe && !fill_without_blocking(out_pipe[1])) {
+    const bool full =
+        where == standard_output::full_nonblocking_pipe || where == standard_output::full_pipe;
+    if (full && !fill(out_pipe[1], where == standard_output::full_pipe)) {
         ADD_FAILURE() << "could not fill the pipe";
         return {};
     }
@@ -143,14 +160,17 @@ run_result run_divide(const std::vector<std::string>& operands, standard_output 
         ::unlink(name);
     }
 
-    std::vector<std::string> words = command_words(wrapper, operands);
-    std::vector<char*> argv(words.size() + 1, nullptr);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        argv[i] = words[i].data();
+    std::vector<std::string> copies = words;
+    std::vector<char*> argv(copies.size() + 1, nullptr);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        argv[i] = copies[i].data();
     }
 
     const pid_t child = ::fork();
     if (child == 0) {
+        // As from a terminal, whatever the test itself was started from (a
+        // background job ignores SIGINT, and its children would too).
+        (void)::signal(SIGINT, SIG_DFL);
         ::dup2(err_pipe[1], STDERR_FILENO);
         redirect_standard_output(where, out_pipe[1], file);
         ::execv(argv[0], argv.data());
@@ -159,17 +179,17 @@ run_result run_divide(const std::vector<std::string>& operands, standard_output 
     ::close(out_pipe[1]);
     ::close(err_pipe[1]);
     run_result result;
-    if (!read_until_closed(err_pipe[0], result.err)) {
+    // What a full pipe held before the command ran stays unread.
+    const int out = full ? -1 : out_pipe[0];
+    if (!read_until_closed(err_pipe[0], out, result)) {
         ::kill(child, SIGKILL);
         ADD_FAILURE() << "the command ran for more than " << time_limit_seconds << " s";
     }
     ::close(err_pipe[0]);
-    ::waitpid(child, &result.wait_status, 0);
-    if (where == standard_output::full_nonblocking_pipe) {
+    if (out_pipe[0] >= 0) {
         ::close(out_pipe[0]);
-    } else if (out_pipe[0] >= 0) {
-        result.out = read_all(out_pipe[0]);
     }
+    ::waitpid(child, &result.wait_status, 0);
     if (file >= 0) {
         ::lseek(file, 0, SEEK_SET);
         result.out = read_all(file);

@@ -20,6 +20,7 @@ enum class standard_output : std::uint8_t {
     pipe_without_reader_sigpipe_ignored,
     size_limited_file,      // a regular file under RLIMIT_FSIZE, SIGXFSZ ignored
     full_nonblocking_pipe,  // writes fail with EAGAIN; nobody drains it
+    full_pipe,              // writes block; nobody drains it
 };
 
 // The file size limit of standard_output::size_limited_file, in bytes.
@@ -41,5 +42,9 @@ inline constexpr int time_limit_seconds = 30;
 run_result run_divide(const std::vector<std::string>& operands,
                       standard_output where = standard_output::pipe,
                       const std::vector<std::string>& wrapper = {});
+
+// Runs any program, words[0] being its path, in the same way.
+run_result run_program(const std::vector<std::string>& words,
+                       standard_output where = standard_output::pipe);
 
 }  // namespace command_runner

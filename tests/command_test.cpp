@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,29 @@ void expect_clean_exit(const run_result& result, int status) {
     EXPECT_EQ(WEXITSTATUS(result.wait_status), status);
 }
 
+std::string command_text(const std::vector<std::string>& operands) {
+    std::string text = "divide";
+    for (const auto& operand : operands) {
+        text += ' ';
+        text += testing::PrintToString(operand);
+    }
+    return text;
+}
+
 struct command_case {
+    const char* name;
     std::vector<std::string> operands;
     std::string out;
 };
+
+// What a failure names: the command line and the line it should write.
+void PrintTo(const command_case& c, std::ostream* out) {
+    *out << command_text(c.operands) << " should write " << testing::PrintToString(c.out);
+}
+
+std::string case_name(const testing::TestParamInfo<command_case>& info) {
+    return info.param.name;
+}
 
 class divide_command : public testing::TestWithParam<command_case> {};
 
@@ -41,30 +62,53 @@ TEST_P(divide_command, writes_one_line_and_exits_0) {
 const std::string invalid_count = "Invalid number of arguments!\n";
 
 INSTANTIATE_TEST_SUITE_P(wrong_number_of_operands, divide_command,
-                         testing::Values(command_case{{}, invalid_count},
-                                         command_case{{"7"}, invalid_count},
-                                         command_case{{"7", "2", "1"}, invalid_count},
-                                         command_case{{"7", "2", "1", "4"}, invalid_count},
-                                         command_case{{"", "", ""}, invalid_count}));
+                         testing::Values(command_case{"none", {}, invalid_count},
+                                         command_case{"one", {"7"}, invalid_count},
+                                         command_case{"three", {"7", "2", "1"}, invalid_count},
+                                         command_case{"four", {"7", "2", "1", "4"}, invalid_count},
+                                         command_case{"three_empty", {"", "", ""}, invalid_count}),
+                         case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     two_operands, divide_command,
-    testing::Values(command_case{{"7", "2"}, "7 / 2 is 3.5\n"},
-                    command_case{{"-1", "3"}, "-1 / 3 is -0.33\n"},
-                    command_case{{"6", "3"}, "6 / 3 is 2\n"},
-                    command_case{{"5", "0"}, "The quotient of 5 & 0 is undefined\n"},
-                    command_case{{"", ""}, "The quotient of 0 & 0 is undefined\n"},
-                    command_case{{"-2147483648", "-1"}, "-2147483648 / -1 is 2147483648\n"},
-                    command_case{{"2147483647", "-2147483648"},
-                                 "2147483647 / -2147483648 is -0.99\n"},
-                    command_case{{"12a", "+5"}, "169 / -45 is -3.75\n"},
-                    command_case{{"4294967296", "\xe9"}, "0 / -71 is 0\n"}));
+    testing::Values(
+        command_case{"fraction_ends_early", {"7", "2"}, "7 / 2 is 3.5\n"},
+        command_case{"minus_before_whole_part_0", {"-1", "3"}, "-1 / 3 is -0.33\n"},
+        command_case{"exact", {"6", "3"}, "6 / 3 is 2\n"},
+        command_case{"divisor_0", {"5", "0"}, "The quotient of 5 & 0 is undefined\n"},
+        command_case{"empty_texts", {"", ""}, "The quotient of 0 & 0 is undefined\n"},
+        command_case{
+            "quotient_beyond_32_bits", {"-2147483648", "-1"}, "-2147483648 / -1 is 2147483648\n"},
+        command_case{"divisor_of_magnitude_2_to_the_31",
+                     {"2147483647", "-2147483648"},
+                     "2147483647 / -2147483648 is -0.99\n"},
+        // no options: every argument is an operand
+        command_case{"double_minus_is_an_operand", {"--", "5"}, "3 / 5 is 0.6\n"},
+        command_case{"letters_and_plus_sign", {"12a", "+5"}, "169 / -45 is -3.75\n"},
+        command_case{"wrapped_and_high_byte", {"4294967296", "\xe9"}, "0 / -71 is 0\n"}),
+    case_name);
 
-// strace makes the kernel answer the first write(2) as a device might.
-std::vector<std::string> first_write_answers(const std::string& answer) {
+// Nothing on standard error when no reason is given; otherwise the write
+// error with one of the reasons: glibc's and musl's words for it.
+void expect_write_error(const run_result& result, const std::vector<std::string>& reasons) {
+    if (reasons.empty()) {
+        EXPECT_EQ(result.err, "");
+        return;
+    }
+    const bool known = std::any_of(reasons.begin(), reasons.end(), [&](const auto& reason) {
+        return result.err == "divide: write error: " + reason + "\n";
+    });
+    EXPECT_TRUE(known) << "standard error: " << testing::PrintToString(result.err)
+                       << "\nexpected \"divide: write error: " << reasons.front() << "\\n\"";
+}
+
+// strace makes the kernel answer write(2) as a device might: the first
+// write unless the answer says which.
+std::vector<std::string> writes_answered(const std::string& answer) {
+    const std::string when = answer.find(":when=") == std::string::npos ? ":when=1" : "";
     std::vector<std::string> words{
         strace_program, "-qq",         "-o", "/dev/null",
-        "-e",           "trace=write", "-e", "inject=write:" + answer + ":when=1"};
+        "-e",           "trace=write", "-e", "inject=write:" + answer + when};
     // LeakSanitizer cannot run under ptrace; the sanitizer build checks
     // leaks in every other run.
     if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
@@ -74,67 +118,114 @@ std::vector<std::string> first_write_answers(const std::string& answer) {
     return words;
 }
 
-// Each row: where standard output goes, how its first write is answered,
-// and what the command must then leave behind.
+// Each row: where standard output goes, how its writes are answered, and
+// what the command must then leave behind.
 TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_stopped) {
     struct failure_case {
+        const char* what;
         int status;
         standard_output where;
         std::vector<std::string> operands;
         std::vector<std::string> wrapper;
         std::string out;
-        std::string message;
+        std::vector<std::string> reasons;  // none: nothing on standard error
     };
-    const std::string no_space = "divide: write error: No space left on device\n";
     const std::string line = "7 / 2 is 3.5\n";
-    const failure_case cases[] = {
-        {1, standard_output::full_device, {"7", "2"}, {}, "", no_space},
-        {1, standard_output::full_device, {}, {}, "", no_space},
-        {1,
-         standard_output::closed,
-         {"7", "2"},
-         {},
-         "",
-         "divide: write error: Bad file descriptor\n"},
-        {1, standard_output::closed, {"1"}, {}, "", "divide: write error: Bad file descriptor\n"},
-        {1,
+    const std::string no_space = "No space left on device";
+    const std::string bad_descriptor = "Bad file descriptor";
+    std::vector<failure_case> cases = {
+        {"full device", 1, standard_output::full_device, {"7", "2"}, {}, "", {no_space}},
+        {"full device, argument count", 1, standard_output::full_device, {}, {}, "", {no_space}},
+        {"closed", 1, standard_output::closed, {"7", "2"}, {}, "", {bad_descriptor}},
+        {"closed, argument count", 1, standard_output::closed, {"1"}, {}, "", {bad_descriptor}},
+        {"no reader, SIGPIPE ignored",
+         1,
          standard_output::pipe_without_reader_sigpipe_ignored,
          {"7", "2"},
          {},
          "",
-         "divide: write error: Broken pipe\n"},
+         {"Broken pipe"}},
         // A short write: what fits is kept, then the next write fails.
-        {1,
+        {"file size limit, SIGXFSZ ignored",
+         1,
          standard_output::size_limited_file,
          {"7", "2"},
          {},
          line.substr(0, command_runner::file_size_limit),
-         "divide: write error: File too large\n"},
-        // The first write claims 5 bytes and writes none: writing must
-        // resume at the sixth byte, neither before nor after it.
-        {0, standard_output::pipe, {"7", "2"}, first_write_answers("retval=5"), line.substr(5), ""},
+         {"File too large"}},
+        // The first write claims some bytes and writes none: writing must
+        // resume at the next byte, neither before nor after it.
+        {"short write",
+         0,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("retval=5"),
+         line.substr(5),
+         {}},
+        {"short write that leaves the newline",
+         0,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("retval=" + std::to_string(line.size() - 1)),
+         "\n",
+         {}},
+        // The line goes out in one write: a second one would fail.
+        {"one write",
+         0,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("error=EIO:when=2+"),
+         line,
+         {}},
         // A write that takes nothing and reports no error must not loop.
-        {1, standard_output::pipe, {"7", "2"}, first_write_answers("retval=0"), "", no_space},
+        {"write of nothing",
+         1,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("retval=0"),
+         "",
+         {no_space}},
+        // The longest reason that glibc has, whole.
+        {"longest reason",
+         1,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("error=EILSEQ"),
+         "",
+         {"Invalid or incomplete multibyte or wide character", "Illegal byte sequence"}},
         // A pipe that would block is an error to report, not to wait out.
-        {1,
+        {"full non-blocking pipe",
+         1,
          standard_output::full_nonblocking_pipe,
          {"7", "2"},
          {},
          "",
-         "divide: write error: Resource temporarily unavailable\n"},
+         {"Resource temporarily unavailable"}},
     };
-    for (const auto& [status, where, operands, wrapper, out, message] : cases) {
-        SCOPED_TRACE(message.empty() ? "short write" : message);
+    // A count beyond what was asked is an I/O error, not a reason to step
+    // past the end of the line. (AddressSanitizer's write takes the count
+    // that strace makes up for true, and reports a read past the line.)
+    if (std::getenv("ASAN_OPTIONS") == nullptr) {
+        cases.push_back({"write of more than asked",
+                         1,
+                         standard_output::pipe,
+                         {"7", "2"},
+                         writes_answered("retval=100"),
+                         "",
+                         {"Input/output error", "I/O error"}});
+    }
+    for (const auto& [what, status, where, operands, wrapper, out, reasons] : cases) {
+        SCOPED_TRACE(std::string(what) + ": " + command_text(operands));
         const auto result = run_divide(operands, where, wrapper);
         expect_clean_exit(result, status);
         EXPECT_EQ(result.out, out);
-        EXPECT_EQ(result.err, message);
+        expect_write_error(result, reasons);
     }
 }
 
 TEST(divide_command_write_fault, retries_a_write_interrupted_before_it_wrote) {
     const auto result =
-        run_divide({"7", "2"}, standard_output::pipe, first_write_answers("error=EINTR"));
+        run_divide({"7", "2"}, standard_output::pipe, writes_answered("error=EINTR"));
     expect_clean_exit(result, 0);
     EXPECT_EQ(result.out, "7 / 2 is 3.5\n");
     EXPECT_EQ(result.err, "");

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a staging prefix, runs the installed command
-# (through the emulator words that follow the build folder, if any), then
-# uninstalls it and finds the prefix as it was: an empty one, and one that
-# already held a folder of its own.
+# (through the emulator words that follow the build folder, if any) and,
+# natively, loads the installed bash builtin by name as bash finds it in
+# <prefix>/lib/bash; then uninstalls it all and finds the prefix as it was:
+# an empty one, and one that already held a folder of its own.
 #   install_test.sh BUILD [EMULATOR WORDS...]
 set -euo pipefail
 build=$1
@@ -19,6 +20,13 @@ for prefix in "$work/empty" "$work/lived-in"; do
     test -f "$prefix/share/man/man1/divide.1" || fail "manual page not installed"
     got=$("$@" "$prefix/bin/divide" 7 2)
     [[ $got == '7 / 2 is 3.5' ]] || fail "installed divide 7 2 wrote: $got"
+    if [[ -e $build/bash/divide ]]; then
+        test -f "$prefix/lib/bash/divide" || fail "bash builtin not installed in lib/bash"
+        if (($# == 0)); then
+            got=$(BASH_LOADABLES_PATH=$prefix/lib/bash bash -c 'enable -f divide divide && type -t divide && divide 7 2')
+            [[ $got == $'builtin\n7 / 2 is 3.5' ]] || fail "the installed builtin wrote: $got"
+        fi
+    fi
     cmake --build "$build" --target uninstall >/dev/null
     after=$(cd "$prefix" && find . | sort)
     [[ $after == "$before" ]] || fail "after uninstall, $prefix holds: $(diff <(echo "$before") <(echo "$after"))"

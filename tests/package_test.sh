@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, checks what it holds and
 # with "lintian" last, holds it to lintian: any tag at all fails.
+# Where the build has the bash builtin, the package holds it where bash
+# looks, and depends on the C library it needs.
 #   package_test.sh BUILD VERSION ARCHITECTURE [lintian]
 set -euo pipefail
 build=$1
@@ -21,6 +23,10 @@ for file in usr/bin/divide usr/share/man/man1/divide.1.gz usr/share/doc/divide/c
     usr/share/doc/divide/changelog.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "no ./$file in: $contents"
 done
+if [[ -e $build/bash/divide ]]; then
+    grep -q '^-rw-r--r-- .* \./usr/lib/bash/divide$' <<<"$contents" || fail "no ./usr/lib/bash/divide, mode 644, in: $contents"
+    [[ $(field Depends) == *libc6* ]] || fail "Depends names no libc6: $(field Depends)"
+fi
 [[ $(field Package) == divide ]] || fail "wrong package name"
 [[ $(field Version) == "$version" ]] || fail "wrong version"
 [[ $(field Architecture) == "$architecture" ]] || fail "labelled $(field Architecture), not $architecture"

@@ -2,8 +2,10 @@
 # Builds as packagers do, with CMAKE_BUILD_TYPE=None and only their flags,
 # warnings as errors: Debian's (dpkg-buildflags, hardening=+all) and
 # Fedora's usual ones (_FORTIFY_SOURCE=3, _GLIBCXX_ASSERTIONS, LTO, CET),
-# each for the release build over musl and the plain build. Each command
-# then passes the dev build's process-level suite.
+# each for the release build over musl and the plain build; then the
+# release build at every optimisation level. Each command then passes the
+# dev build's process-level suite (at -O0, -O2 and the vendors' flags), and
+# each bash builtin the builtin's checks.
 #   packager_flags_test.sh SOURCE DEV_BUILD
 set -euo pipefail
 source=$1
@@ -22,21 +24,48 @@ fedora_flags() {
     export CXXFLAGS="${flags[*]}"
     export LDFLAGS="-Wl,-z,relro -Wl,--as-needed -Wl,-z,now -Wl,--build-id=sha1"
 }
+optimisation_flags() { # level
+    export CXXFLAGS=$1
+    unset CPPFLAGS LDFLAGS
+}
+
+build() { # name, kind (release or plain), function that sets the flags, its argument
+    local build=$work/$1 kind=$2
+    (
+        "${@:3}"
+        # CMake reads no CPPFLAGS: packagers put them before CXXFLAGS.
+        export CXXFLAGS="${CPPFLAGS:-} $CXXFLAGS"
+        toolchain=()
+        [[ $kind == plain ]] || toolchain=(--toolchain "$source/cmake/musl.cmake")
+        cmake -S "$source" -B "$build" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=None \
+            -DDIVIDE_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF >"$build.log" 2>&1 &&
+            cmake --build "$build" >>"$build.log" 2>&1
+    ) || { cat "$build.log" >&2; echo "$1: the build failed" >&2; exit 1; }
+}
+check() { # name: the process-level suite against its command, the builtin's checks against its builtin
+    local build=$work/$1
+    DIVIDE_COMMAND=$build/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L process -j"$(nproc)" >"$build.test.log" 2>&1 ||
+        { cat "$build.test.log" >&2; echo "$1: the process-level suite failed" >&2; exit 1; }
+    if [[ -e $build/bash/divide ]]; then
+        "$source/tests/bash_builtin_object_test.sh" "$build/bash/divide" "$build/divide" readelf nm >>"$build.test.log" 2>&1 &&
+            DIVIDE_BUILTIN=$build/bash/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L builtin -j"$(nproc)" >>"$build.test.log" 2>&1 ||
+            { cat "$build.test.log" >&2; echo "$1: the builtin's checks failed" >&2; exit 1; }
+    fi
+}
+
 for vendor in debian fedora; do
     for kind in release plain; do
-        build=$work/$vendor-$kind
-        (
-            "${vendor}_flags"
-            # CMake reads no CPPFLAGS: packagers put them before CXXFLAGS.
-            export CXXFLAGS="${CPPFLAGS:-} $CXXFLAGS"
-            toolchain=()
-            [[ $kind == plain ]] || toolchain=(--toolchain "$source/cmake/musl.cmake")
-            cmake -S "$source" -B "$build" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=None \
-                -DDIVIDE_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF >"$build.log" 2>&1 &&
-                cmake --build "$build" >>"$build.log" 2>&1
-        ) || { cat "$build.log" >&2; echo "$vendor flags, $kind build: failed" >&2; exit 1; }
-        DIVIDE_COMMAND=$build/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L process -j"$(nproc)" >"$build.test.log" 2>&1 ||
-            { cat "$build.test.log" >&2; echo "$vendor flags, $kind build: the process-level suite failed" >&2; exit 1; }
-        echo "$vendor flags, $kind build: built and passed the process-level suite"
+        build "$vendor-$kind" "$kind" "${vendor}_flags"
+        check "$vendor-$kind"
+        echo "$vendor flags, $kind build: built, and passed the process-level suite and the builtin's checks"
     done
+done
+# Every level links over musl, which has no C++ runtime for what an
+# unoptimised build would call out of line.
+for level in -O0 -Og -O1 -O2 -O3 -Os; do
+    build "release$level" release optimisation_flags "$level"
+    case $level in
+    -O0 | -O2) check "release$level" && echo "release build at $level: built, and passed the process-level suite and the builtin's checks" ;;
+    *) echo "release build at $level: built" ;;
+    esac
 done
