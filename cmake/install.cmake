@@ -32,7 +32,7 @@ install(CODE "
   file(WRITE \"${DIVIDE_INSTALL_FOLDERS_FILE}\" \"\${made}\")
 ")
 install(TARGETS divide RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES man/divide.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${DIVIDE_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARGET divide_bash_builtin)
   # dlopen needs no execute bit, and Debian's policy gives shared objects none.
   install(TARGETS divide_bash_builtin LIBRARY DESTINATION ${DIVIDE_BUILTIN_DESTINATION}

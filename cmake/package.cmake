@@ -8,12 +8,21 @@ set(DIVIDE_PACKAGE_MAINTAINER "divide maintainers <divide@example.org>"
 set(CPACK_PACKAGE_NAME divide)
 set(CPACK_PACKAGE_VENDOR "divide maintainers")
 set(CPACK_PACKAGE_CONTACT ${DIVIDE_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quotient of two integers in one sentence, cut off at two decimals")
+# The number of digits is the code's, read from it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/quotient.hpp digits REGEX "max_fraction_digits = [0-9]+")
+string(REGEX MATCH "max_fraction_digits = ([0-9]+)" digits "${digits}")
+set(digits ${CMAKE_MATCH_1})
+set(places "${digits} decimal places")
+if(digits EQUAL 1)
+  set(places "1 decimal place")
+endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quotient of two integers in one sentence, cut off at ${places}")
 set(CPACK_PACKAGE_DESCRIPTION
     "divide reads a dividend and a divisor from its command line and writes one
 sentence with their quotient: the exact whole quotient, the quotient cut off
-at two decimal places, or the statement that it is undefined when the divisor
-is 0.")
+at ${places}, never rounded, or the statement that it is
+undefined when the divisor is 0. It is also a bash loadable builtin, which a
+script loads with enable -f divide divide.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

@@ -70,7 +70,7 @@ int divide_builtin(WORD_LIST* list) {
 // declares the texts non-const; they stay in read-only memory, and only
 // bash writes to the structure (its own flags).
 char* const divide_doc[] = {
-    const_cast<char*>("State the quotient of two integers, cut off at two decimal places."),
+    const_cast<char*>("State the quotient of two integers in one line, cut off, never rounded."),
     const_cast<char*>(""),
     const_cast<char*>("Writes one line, exactly as the divide command does: see divide(1)."),
     const_cast<char*>("Exit status: 0, or 1 if the line could not be written."),

@@ -5,10 +5,6 @@
 set -euo pipefail
 status=0
 message=$("$@" 2>&1 >/dev/null) || status=$?
-if ((status == 77)); then
-    echo "skipped: this libstdc++ asserts inline, without the handler"
-    exit 77
-fi
 ((status == 128 + 6)) || { echo "exit status $status, not SIGABRT's; standard error: $message" >&2; exit 1; }
 [[ $message =~ ^divide:\ [^:]+:[0-9]+:\ .+:\ assertion\ \'.+\'\ failed$ ]] ||
     { echo "standard error is not one line that says where: $message" >&2; exit 1; }

@@ -42,6 +42,12 @@ std::string builtin_under_test() {
     return other != nullptr && *other != '\0' ? other : bash_builtin;
 }
 
+// bash in the C locale: it warns on standard error where the builder's
+// locale is not installed. The builtin's words do not depend on the locale.
+std::vector<std::string> bash_words() {
+    return {"/usr/bin/env", "LC_ALL=C.UTF-8", "/bin/bash", "--norc"};
+}
+
 // Runs the script, from a file (it may be longer than an argument can
 // be), in a bash that has loaded the builtin and has no PATH, so that no
 // other divide can answer.
@@ -59,7 +65,7 @@ command_runner::run_result run_script(
     std::ofstream(path) << "PATH=/nonexistent\nenable -f " << bash_word(builtin_under_test())
                         << " divide || exit 125\n"
                         << script;
-    std::vector<std::string> words{"/bin/bash", "--norc"};
+    std::vector<std::string> words = bash_words();
     words.insert(words.end(), options.begin(), options.end());
     words.push_back(path);
     auto result = command_runner::run_program(words, where);
@@ -184,9 +190,10 @@ TEST(bash_builtin, a_failure_to_load_is_one_line_and_the_shell_goes_on) {
     for (const std::string& object :
          {std::string("/nonexistent/divide"), std::string(divide_command_line[0])}) {
         SCOPED_TRACE("enable -f " + object);
-        const auto result = command_runner::run_program(
-            {"/bin/bash", "--norc", "-c",
-             "enable -f " + bash_word(object) + " divide\necho \"went on $?\""});
+        auto words = bash_words();
+        words.insert(words.end(),
+                     {"-c", "enable -f " + bash_word(object) + " divide\necho \"went on $?\""});
+        const auto result = command_runner::run_program(words);
         expect_exit_0(result);
         EXPECT_EQ(result.out, "went on 1\n");
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

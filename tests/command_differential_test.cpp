@@ -61,6 +61,9 @@ TEST_P(command_differential, agrees_with_the_reference_model) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(shard, command_differential, testing::Range(0, shards));
+INSTANTIATE_TEST_SUITE_P(shard, command_differential, testing::Range(0, shards),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return "shard_" + std::to_string(row.param);
+                         });
 
 }  // namespace

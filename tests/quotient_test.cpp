@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -13,13 +15,26 @@ struct line_case {
     std::string_view line;
 };
 
+void PrintTo(const line_case& c, std::ostream* out) {
+    *out << c.dividend << " and " << c.divisor << " should give "
+         << testing::PrintToString(std::string(c.line));
+}
+
+// 7_over_2, minus1_over_3.
+std::string pair_name(const testing::TestParamInfo<line_case>& row) {
+    const auto spelled = [](std::int32_t value) {
+        return (value < 0 ? "minus" : "") +
+               std::to_string(value < 0 ? -std::int64_t{value} : value);
+    };
+    return spelled(row.param.dividend) + "_over_" + spelled(row.param.divisor);
+}
+
 class compose_quotient_line_table : public testing::TestWithParam<line_case> {};
 
 TEST_P(compose_quotient_line_table, writes_the_line) {
     const auto& [dividend, divisor, line] = GetParam();
     divide::quotient_line_buffer buffer{};
-    EXPECT_EQ(divide::compose_quotient_line(dividend, divisor, buffer), line)
-        << dividend << " and " << divisor;
+    EXPECT_EQ(divide::compose_quotient_line(dividend, divisor, buffer), line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -27,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(line_case{5, 0, "The quotient of 5 & 0 is undefined\n"},
                     line_case{0, 0, "The quotient of 0 & 0 is undefined\n"},
                     line_case{-7, 0, "The quotient of -7 & 0 is undefined\n"},
-                    line_case{INT32_MIN, 0, "The quotient of -2147483648 & 0 is undefined\n"}));
+                    line_case{INT32_MIN, 0, "The quotient of -2147483648 & 0 is undefined\n"}),
+    pair_name);
 
 INSTANTIATE_TEST_SUITE_P(
     exact, compose_quotient_line_table,
@@ -38,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     line_case{INT32_MIN, 1, "-2147483648 / 1 is -2147483648\n"},
                     line_case{INT32_MAX, -1, "2147483647 / -1 is -2147483647\n"},
                     // the one quotient beyond 32 bits is written in full
-                    line_case{INT32_MIN, -1, "-2147483648 / -1 is 2147483648\n"}));
+                    line_case{INT32_MIN, -1, "-2147483648 / -1 is 2147483648\n"}),
+    pair_name);
 
 INSTANTIATE_TEST_SUITE_P(
     digits_cut_off_and_stopping_early, compose_quotient_line_table,
@@ -50,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     line_case{INT32_MAX, 2, "2147483647 / 2 is 1073741823.5\n"},
                     line_case{INT32_MIN, INT32_MAX, "-2147483648 / 2147483647 is -1.00\n"},
                     line_case{INT32_MAX, INT32_MIN, "2147483647 / -2147483648 is -0.99\n"},
-                    line_case{INT32_MIN, 3, "-2147483648 / 3 is -715827882.66\n"}));
+                    line_case{INT32_MIN, 3, "-2147483648 / 3 is -715827882.66\n"}),
+    pair_name);
 
 INSTANTIATE_TEST_SUITE_P(
     signs, compose_quotient_line_table,
@@ -62,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     line_case{1, -200, "1 / -200 is -0.00\n"},
                     line_case{-1, -200, "-1 / -200 is 0.00\n"},
                     line_case{-1, INT32_MIN, "-1 / -2147483648 is 0.00\n"},
-                    line_case{1, INT32_MIN, "1 / -2147483648 is -0.00\n"}));
+                    line_case{1, INT32_MIN, "1 / -2147483648 is -0.00\n"}),
+    pair_name);
 
 TEST(compose_quotient_line, fills_the_buffer_exactly_with_the_longest_line) {
     divide::quotient_line_buffer buffer{};

@@ -3,12 +3,13 @@
 # wherever: builds from copies of the source tree at paths of different
 # lengths, a second apart, at umask 022 and 002, and, from a clean git
 # checkout, from the release tarball, which has no git history.
-#   reproducible_package_test.sh SOURCE CONFIGURE-ARGUMENTS...
+#   reproducible_package_test.sh SOURCE VERSION CONFIGURE-ARGUMENTS...
 # The configure arguments are those of the build under test; a toolchain
 # file named relative to the source is read from each copy.
 set -euo pipefail
 source=$1
-shift
+version=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -35,7 +36,7 @@ sleep 1
 build_from_copy "$work/second/copy/further/down" 002 "copy at umask 002, longer path"
 if git -C "$source" rev-parse --verify -q HEAD >/dev/null 2>&1 &&
     [[ -z $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
-    cmake -DDIVIDE_SOURCE_DIR="$source" -DDIVIDE_DIST_OUTPUT="$work/divide.tar.gz" -P "$source/cmake/dist.cmake" >/dev/null
+    cmake -DDIVIDE_SOURCE_DIR="$source" -DDIVIDE_VERSION="$version" -DDIVIDE_DIST_OUTPUT="$work/divide.tar.gz" -P "$source/cmake/dist.cmake" >/dev/null
     mkdir "$work/tarball"
     (umask 022 && tar -C "$work/tarball" -xzf "$work/divide.tar.gz")
     build "$(echo "$work"/tarball/divide-*)" 022 "release tarball, no git"

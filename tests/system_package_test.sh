@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian package on this machine, runs divide from the PATH and
-# removes the package again. Needs root; CI runs it on its throwaway machine.
+# Installs the Debian package on this machine, runs divide from the PATH,
+# loads the builtin into bash by name, and removes the package again. Needs
+# root; CI runs it on its throwaway machine.
 set -euo pipefail
 package=$1
 if dpkg-query -W divide >/dev/null 2>&1; then
@@ -14,6 +15,8 @@ dpkg -i "$package"
 got=$(divide 7 2)
 [[ $got == '7 / 2 is 3.5' ]] || { echo "divide 7 2 wrote: $got" >&2; exit 1; }
 man -w divide >/dev/null
+got=$(bash -c 'enable -f divide divide; type -t divide; divide 7 2')
+[[ $got == $'builtin\n7 / 2 is 3.5' ]] || { echo "the builtin, loaded by name, wrote: $got" >&2; exit 1; }
 dpkg -r divide
-[[ ! -e /usr/bin/divide ]] || { echo "/usr/bin/divide left behind by dpkg -r" >&2; exit 1; }
-echo "installed $package, ran divide 7 2 from the PATH, removed it"
+[[ ! -e /usr/bin/divide && ! -e /usr/lib/bash/divide ]] || { echo "divide left behind by dpkg -r" >&2; exit 1; }
+echo "installed $package, ran divide 7 2 from the PATH and as a bash builtin, removed it"

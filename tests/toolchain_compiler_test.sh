@@ -72,6 +72,7 @@ check "CXX=$compiler" "$work/cxx" arm64 "$machine"
 (unset CXX && build "-DCMAKE_CXX_COMPILER=$compiler" "$work/cache" -DCMAKE_CXX_COMPILER="$compiler")
 check "-DCMAKE_CXX_COMPILER=$compiler" "$work/cache" arm64 "$machine"
 (
+    unset CXX
     dpkg_buildpackage_environment "$native"
     build "DEB_HOST_* of $native in the environment, DEBIAN_ARCH=arm64" "$work/named" -DDEBIAN_ARCH=arm64
 )
