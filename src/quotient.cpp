@@ -1,9 +1,9 @@
 #include "quotient.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace divide {
@@ -26,7 +26,8 @@ static_assert(max_quotient_line_length >= 3 * max_number_length + division_sign.
                                               result_sign.size() + 1 + max_fraction_digits + 1);
 
 char* append_text(char* out, std::string_view text) noexcept {
-    return std::copy(text.begin(), text.end(), out);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 // The buffer is sized for every value, so to_chars cannot run out of room.

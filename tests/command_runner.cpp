@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace command_runner {
@@ -99,28 +100,29 @@ bool read_until_closed(int err, int out, run_result& result) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(time_limit_seconds);
     std::array<pollfd, 2> open{pollfd{err, POLLIN, 0}, pollfd{out, POLLIN, 0}};
-    std::array<std::string*, 2> bytes{&result.err, &result.out};
-    while (open[0].fd >= 0 || open[1].fd >= 0) {
+    std::array<std::string, 2> bytes;
+    bool in_time = true;
+    while (in_time && (open[0].fd >= 0 || open[1].fd >= 0)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 ||
-            ::poll(open.data(), open.size(), static_cast<int>(left.count())) == 0) {
-            return false;
-        }
-        for (std::size_t i = 0; i < open.size(); ++i) {
+        in_time = left.count() > 0 &&
+                  ::poll(open.data(), open.size(), static_cast<int>(left.count())) != 0;
+        for (std::size_t i = 0; in_time && i < open.size(); ++i) {
             if (open[i].fd < 0 || open[i].revents == 0) {
                 continue;
             }
             std::array<char, 4096> chunk{};
             const ssize_t got = ::read(open[i].fd, chunk.data(), chunk.size());
             if (got > 0) {
-                bytes[i]->append(chunk.data(), static_cast<std::size_t>(got));
+                bytes[i].append(chunk.data(), static_cast<std::size_t>(got));
             } else if (got == 0 || errno != EINTR) {
                 open[i].fd = -1;  // poll skips a negative descriptor
             }
         }
     }
-    return true;
+    result.err = std::move(bytes[0]);
+    result.out = std::move(bytes[1]);
+    return in_time;
 }
 
 }  // namespace
