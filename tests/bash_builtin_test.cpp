@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
@@ -42,10 +43,12 @@ std::string builtin_under_test() {
     return other != nullptr && *other != '\0' ? other : bash_builtin;
 }
 
-// bash in the C locale: it warns on standard error where the builder's
-// locale is not installed. The builtin's words do not depend on the locale.
+// The build's bash (the target's own, in a cross build), with no start-up
+// file of the user's.
 std::vector<std::string> bash_words() {
-    return {"/usr/bin/env", "LC_ALL=C.UTF-8", "/bin/bash", "--norc"};
+    std::vector<std::string> words(std::begin(bash_command_line), std::end(bash_command_line));
+    words.emplace_back("--norc");
+    return words;
 }
 
 // Runs the script, from a file (it may be longer than an argument can
@@ -90,17 +93,8 @@ TEST(bash_builtin, calls_in_a_row_in_one_shell_agree_with_the_model) {
     std::string script;
     std::string out;
     std::string err;
-    for (int i = 0; i < 3000; ++i) {
-        std::string dividend;
-        std::string divisor;
-        if (i % 2 == 0) {
-            const auto [a, b] = random_cases::operand_pair(generator);
-            dividend = std::to_string(a);
-            divisor = std::to_string(b);
-        } else {
-            dividend = random_cases::operand_text(generator, true);
-            divisor = random_cases::operand_text(generator, true);
-        }
+    for (long i = 0; i < 3000; ++i) {
+        const auto [dividend, divisor] = random_cases::operand_texts(generator, i);
         const std::string call = "divide " + bash_word(dividend) + " " + bash_word(divisor);
         const std::string line = expected_line(dividend, divisor);
         if (i % 50 == 7) {  // a failed write, then the calls go on

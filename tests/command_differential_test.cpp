@@ -34,16 +34,7 @@ TEST_P(command_differential, agrees_with_the_reference_model) {
     std::mt19937_64 generator(seed);
     const long runs = runs_per_shard();
     for (long i = 0; i < runs; ++i) {
-        std::string dividend;
-        std::string divisor;
-        if (i % 2 == 0) {
-            const auto [a, b] = random_cases::operand_pair(generator);
-            dividend = std::to_string(a);
-            divisor = std::to_string(b);
-        } else {
-            dividend = random_cases::operand_text(generator, i % 4 == 1);
-            divisor = random_cases::operand_text(generator, i % 4 == 1);
-        }
+        const auto [dividend, divisor] = random_cases::operand_texts(generator, i);
         const std::string expected = reference::quotient_line(reference::operand_value(dividend),
                                                               reference::operand_value(divisor));
         const auto result = command_runner::run_divide({dividend, divisor});

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,10 @@ std::string read_all(int fd) {
 std::vector<std::string> command_words(const std::vector<std::string>& wrapper,
                                        const std::vector<std::string>& operands) {
     std::vector<std::string> words = wrapper;
-    words.insert(words.end(), std::begin(divide_command_line), std::end(divide_command_line));
     if (const char* other = std::getenv("DIVIDE_COMMAND"); other != nullptr && *other != '\0') {
-        words.back() = other;
+        words.emplace_back(other);
+    } else {
+        words.insert(words.end(), std::begin(divide_command_line), std::end(divide_command_line));
     }
     words.insert(words.end(), operands.begin(), operands.end());
     return words;
@@ -167,6 +169,16 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
     for (std::size_t i = 0; i < copies.size(); ++i) {
         argv[i] = copies[i].data();
     }
+    // The test's environment, but for a preloaded library (faketime, under
+    // reprotest): one that opens a file as a program starts takes the
+    // descriptor that a case has just closed.
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).substr(0, 11) != "LD_PRELOAD=") {
+            environment.push_back(*entry);
+        }
+    }
+    environment.push_back(nullptr);
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -175,7 +187,7 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
         (void)::signal(SIGINT, SIG_DFL);
         ::dup2(err_pipe[1], STDERR_FILENO);
         redirect_standard_output(where, out_pipe[1], file);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), environment.data());
         ::_exit(127);
     }
     ::close(out_pipe[1]);

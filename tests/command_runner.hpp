@@ -3,7 +3,8 @@
 // Runs the built command as a separate process, so that what is checked is
 // what a shell sees: the bytes on each descriptor and the exit status. In a
 // cross build the command starts under the same emulator as the tests;
-// DIVIDE_COMMAND names another build of the command to check instead.
+// DIVIDE_COMMAND names another command to check instead, which this
+// machine runs as it is.
 
 #include <cstddef>
 #include <cstdint>

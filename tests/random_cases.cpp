@@ -84,6 +84,15 @@ std::string operand_text(std::mt19937_64& generator, bool short_text) {
     return text;
 }
 
+std::pair<std::string, std::string> operand_texts(std::mt19937_64& generator, long i) {
+    if (i % 2 == 0) {
+        const auto [a, b] = operand_pair(generator);
+        return {std::to_string(a), std::to_string(b)};
+    }
+    std::string dividend = operand_text(generator, i % 4 == 1);
+    return {std::move(dividend), operand_text(generator, i % 4 == 1)};
+}
+
 std::string escaped(const std::string& bytes) {
     std::ostringstream out;
     for (const char c : bytes) {

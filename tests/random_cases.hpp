@@ -21,6 +21,11 @@ std::pair<std::int32_t, std::int32_t> operand_pair(std::mt19937_64& generator);
 // mostly digits or any bytes but NUL, short or up to 300 bytes long.
 std::string operand_text(std::mt19937_64& generator, bool short_text);
 
+// The i-th operands of a run of them, as texts: on even i, a pair of the
+// kinds above in decimal; on odd i, two random texts, short ones on every
+// other.
+std::pair<std::string, std::string> operand_texts(std::mt19937_64& generator, long i);
+
 // The bytes as \xNN escapes, for a failure message.
 std::string escaped(const std::string& bytes);
 
