@@ -76,6 +76,18 @@ command_runner::run_result run_script(
     return result;
 }
 
+// qemu's i386 emulation before Debian 13's hangs when a dynamically linked
+// program forks, as bash does for a subshell: under it, the scripts fork
+// nothing.
+bool bash_forks() {
+    static const bool forks = [] {
+        auto words = bash_words();
+        words.insert(words.end(), {"-c", "(:)"});
+        return command_runner::ends_within(words, 5);
+    }();
+    return forks;
+}
+
 void expect_exit_0(const command_runner::run_result& result) {
     ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
     EXPECT_EQ(WEXITSTATUS(result.wait_status), 0);
@@ -104,7 +116,7 @@ TEST(bash_builtin, calls_in_a_row_in_one_shell_agree_with_the_model) {
         } else if (i % 50 == 19) {
             script += "divide " + bash_word(dividend) + "; echo \"status $?\"\n";
             out += "Invalid number of arguments!\nstatus 0\n";
-        } else if (i % 50 == 31) {  // a subshell and a command substitution
+        } else if (i % 50 == 31 && bash_forks()) {  // a subshell and a command substitution
             script.append("(").append(call).append("); echo \"[$(").append(call).append(")]\"\n");
             out.append(line).append("[").append(line, 0, line.size() - 1).append("]\n");
         } else {
@@ -170,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
 // that sends it keeps its standard error open until it ends). The shell
 // keeps no history of the test.
 TEST(bash_builtin, an_interrupt_gives_up_a_write_that_blocks_in_an_interactive_shell) {
+    if (!bash_forks()) {
+        GTEST_SKIP() << "this bash hangs when it forks (qemu's i386 emulation)";
+    }
     const auto result = run_script(
         "for i in 1 2 3 4 5 6 7 8 9 10; do command -p sleep 0.2; kill -INT $$; done 2>/dev/null &\n"
         "divide 7 2\necho \"went on\"",

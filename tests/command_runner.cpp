@@ -134,6 +134,34 @@ run_result run_divide(const std::vector<std::string>& operands, standard_output 
     return run_program(command_words(wrapper, operands), where);
 }
 
+bool ends_within(const std::vector<std::string>& words, int seconds) {
+    std::vector<std::string> copies = words;
+    std::vector<char*> argv(copies.size() + 1, nullptr);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        argv[i] = copies[i].data();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return false;
+        }
+        ::usleep(10'000);
+    }
+    return true;
+}
+
 run_result run_program(const std::vector<std::string>& words, standard_output where) {
     int out_pipe[2];
     int err_pipe[2];

@@ -44,6 +44,10 @@ run_result run_divide(const std::vector<std::string>& operands,
                       standard_output where = standard_output::pipe,
                       const std::vector<std::string>& wrapper = {});
 
+// Whether the program, words[0] being its path, ends within the seconds
+// given: a probe of what this machine can run, never a failure itself.
+bool ends_within(const std::vector<std::string>& words, int seconds);
+
 // Runs any program, words[0] being its path, in the same way.
 run_result run_program(const std::vector<std::string>& words,
                        standard_output where = standard_output::pipe);
