@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <string_view>
 
 // bash's own headers, for the builtin's interface: struct builtin and
 // WORD_LIST, and the flags that bash's signal handlers set.
@@ -54,14 +55,11 @@ int divide_builtin(WORD_LIST* list) {
         }
         ++count;
     }
-    if (count != 2) {
-        return divide::status_after_write(
-            divide::write_line(STDOUT_FILENO, divide::invalid_count_line, shell_asked_to_stop),
-            shell_asked_to_stop);
-    }
     divide::quotient_line_buffer buffer;
-    const auto line = divide::compose_quotient_line(divide::read_operand(operands[0]),
-                                                    divide::read_operand(operands[1]), buffer);
+    const std::string_view line =
+        count == 2 ? divide::compose_quotient_line(divide::read_operand(operands[0]),
+                                                   divide::read_operand(operands[1]), buffer)
+                   : divide::invalid_count_line;
     return divide::status_after_write(divide::write_line(STDOUT_FILENO, line, shell_asked_to_stop),
                                       shell_asked_to_stop);
 }

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -157,7 +158,7 @@ bool ends_within(const std::vector<std::string>& words, int seconds) {
             ::waitpid(child, &status, 0);
             return false;
         }
-        ::usleep(10'000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
 }
