@@ -143,6 +143,7 @@ bool ends_within(const std::vector<std::string>& words, int seconds) {
     }
     const pid_t child = ::fork();
     if (child == 0) {
+        ::setpgid(0, 0);  // so that what it forks goes when it is killed
         if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
             ::dup2(null, STDOUT_FILENO);
             ::dup2(null, STDERR_FILENO);
@@ -154,7 +155,7 @@ bool ends_within(const std::vector<std::string>& words, int seconds) {
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
+            ::kill(-child, SIGKILL);
             ::waitpid(child, &status, 0);
             return false;
         }
@@ -211,6 +212,9 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
 
     const pid_t child = ::fork();
     if (child == 0) {
+        // A process group of its own, so that what it forks goes too when
+        // it is killed (a process that qemu forks can hang, and spin).
+        ::setpgid(0, 0);
         // As from a terminal, whatever the test itself was started from (a
         // background job ignores SIGINT, and its children would too).
         (void)::signal(SIGINT, SIG_DFL);
@@ -225,7 +229,7 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
     // What a full pipe held before the command ran stays unread.
     const int out = full ? -1 : out_pipe[0];
     if (!read_until_closed(err_pipe[0], out, result)) {
-        ::kill(child, SIGKILL);
+        ::kill(-child, SIGKILL);
         ADD_FAILURE() << "the command ran for more than " << time_limit_seconds << " s";
     }
     ::close(err_pipe[0]);
