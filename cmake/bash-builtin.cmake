@@ -1,8 +1,13 @@
 # divide as a bash loadable builtin (enable -f divide divide), so that a
-# script's loop pays no process: src/bash_builtin.cpp over the same core
-# sources, as a shared object that bash loads with dlopen. bash is a glibc
-# program, so the builtin is built over the target's glibc even where the
-# command is built over musl, and it needs libc.so.6 and nothing else.
+# script's loop pays no process: a shared object that bash loads with
+# dlopen. bash is a glibc program, so the builtin is built over the
+# target's glibc even where the command is built over musl, and it needs
+# libc.so.6 and nothing else.
+#
+# bash's headers are written for C: src/bash_builtin.c alone includes them,
+# compiled as C, and reaches the core through src/bash_builtin.h and
+# src/bash_builtin.cpp. The headers then meet the C library they were
+# written for, whatever overloads its C++ headers add.
 #
 # bash-builtins' headers serve every target: the builtin uses only
 # struct builtin and WORD_LIST of them, whose layout follows the target's
@@ -21,7 +26,23 @@ if(NOT BASH_LOADABLES_INCLUDE_DIR OR NOT BASH_INCLUDE_DIR)
   return()
 endif()
 
-add_library(divide_bash_builtin MODULE src/bash_builtin.cpp ${divide_core_sources})
+# The C compiler of the C++ compiler's family and target (g++-14 gives
+# gcc-14, aarch64-linux-gnu-g++ aarch64-linux-gnu-gcc, clang++ clang),
+# unless CC or CMAKE_C_COMPILER names one.
+if(NOT DEFINED CMAKE_C_COMPILER AND "$ENV{CC}" STREQUAL "")
+  get_filename_component(cxx_folder ${CMAKE_CXX_COMPILER} DIRECTORY)
+  get_filename_component(cxx_name ${CMAKE_CXX_COMPILER} NAME)
+  string(REGEX REPLACE "clang\\+\\+" "clang" c_name "${cxx_name}")
+  string(REGEX REPLACE "g\\+\\+" "gcc" c_name "${c_name}")
+  string(REGEX REPLACE "c\\+\\+" "cc" c_name "${c_name}")
+  find_program(divide_c_compiler NAMES ${c_name} HINTS ${cxx_folder} NO_CACHE)
+  if(divide_c_compiler)
+    set(CMAKE_C_COMPILER ${divide_c_compiler})
+  endif()
+endif()
+enable_language(C)
+
+add_library(divide_bash_builtin MODULE src/bash_builtin.c src/bash_builtin.cpp ${divide_core_sources})
 # bash looks for a file named as the builtin: <prefix>/lib/bash/divide.
 set_target_properties(
   divide_bash_builtin
@@ -29,6 +50,7 @@ set_target_properties(
              PREFIX ""
              SUFFIX ""
              LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bash
+             C_VISIBILITY_PRESET hidden
              CXX_VISIBILITY_PRESET hidden)
 target_include_directories(divide_bash_builtin PRIVATE src)
 target_include_directories(
@@ -40,8 +62,9 @@ target_compile_features(divide_bash_builtin PRIVATE cxx_std_20)
 # A failed libstdc++ assertion aborts, and inside bash that would end the
 # user's shell: the builtin is built without them (the command and the
 # tests keep them). GCC 15 turns them on at -O0 unless told not to.
-target_compile_options(divide_bash_builtin PRIVATE -fno-exceptions -fstack-protector-strong
-                                                   -U_GLIBCXX_ASSERTIONS -D_GLIBCXX_NO_ASSERTIONS)
+target_compile_options(
+  divide_bash_builtin PRIVATE -fstack-protector-strong
+                              $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -U_GLIBCXX_ASSERTIONS -D_GLIBCXX_NO_ASSERTIONS>)
 # bash looks up divide_struct alone. The C++ library's templates would be
 # exported too (its headers ask for default visibility), and their unique
 # symbols would keep enable -d from unloading the builtin.

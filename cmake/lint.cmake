@@ -22,6 +22,6 @@ add_test(NAME cppcheck
                  -i${CMAKE_BINARY_DIR})
 
 file(GLOB_RECURSE formatted_sources CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/*.[ch]pp ${PROJECT_SOURCE_DIR}/tests/*.[ch]pp
+     ${PROJECT_SOURCE_DIR}/src/*.[ch]pp ${PROJECT_SOURCE_DIR}/src/*.[ch] ${PROJECT_SOURCE_DIR}/tests/*.[ch]pp
      ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp)
 add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})

@@ -1,7 +1,8 @@
 // The builtin inside bash, as a script uses it: many calls in one shell,
 // each line and status as the command's, with nothing kept from one call
-// to the next; its help; unloading it; and bash going on after a write
-// error or a failure to load.
+// to the next; divide -v NAME, which keeps the line in a variable; its
+// help; an ordinary builtin in posix mode; unloading it; signals that give
+// up a write; the locale; and bash going on after every error.
 
 #include "command_runner.hpp"
 #include "command_under_test.hpp"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include <iterator>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,20 +47,26 @@ std::string builtin_under_test() {
 }
 
 // The build's bash (the target's own, in a cross build), with no start-up
-// file of the user's.
-std::vector<std::string> bash_words() {
+// file of the user's. Its command line starts with env and LC_ALL=C, so
+// that the variables given here come after them, and win.
+std::vector<std::string> bash_words(const std::vector<std::string>& environment = {}) {
     std::vector<std::string> words(std::begin(bash_command_line), std::end(bash_command_line));
+    words.insert(words.begin() + 2, environment.begin(), environment.end());
     words.emplace_back("--norc");
     return words;
 }
 
+struct script_options {
+    command_runner::standard_output where = command_runner::standard_output::pipe;
+    bool interactive = false;
+    std::vector<std::string> environment;
+};
+
 // Runs the script, from a file (it may be longer than an argument can
 // be), in a bash that has loaded the builtin and has no PATH, so that no
-// other divide can answer.
-command_runner::run_result run_script(
-    const std::string& script,
-    command_runner::standard_output where = command_runner::standard_output::pipe,
-    const std::vector<std::string>& options = {}) {
+// other divide can answer. An interactive shell keeps no history.
+command_runner::run_result run_script(const std::string& script,
+                                      const script_options& options = {}) {
     std::string path = testing::TempDir() + "divide-builtin-XXXXXX";
     const int fd = ::mkstemp(path.data());
     if (fd < 0) {
@@ -68,10 +77,14 @@ command_runner::run_result run_script(
     std::ofstream(path) << "PATH=/nonexistent\nenable -f " << bash_word(builtin_under_test())
                         << " divide || exit 125\n"
                         << script;
-    std::vector<std::string> words = bash_words();
-    words.insert(words.end(), options.begin(), options.end());
+    std::vector<std::string> words = bash_words(options.environment);
+    if (options.interactive) {
+        words.emplace_back("-i");
+        words.emplace_back("+o");
+        words.emplace_back("history");
+    }
     words.push_back(path);
-    auto result = command_runner::run_program(words, where);
+    auto result = command_runner::run_program(words, options.where);
     ::unlink(path.c_str());
     return result;
 }
@@ -82,7 +95,8 @@ command_runner::run_result run_script(
 bool bash_forks() {
     static const bool forks = [] {
         auto words = bash_words();
-        words.insert(words.end(), {"-c", "(:)"});
+        words.emplace_back("-c");
+        words.emplace_back("(:)");
         return command_runner::ends_within(words, 5);
     }();
     return forks;
@@ -98,8 +112,18 @@ std::string expected_line(const std::string& dividend, const std::string& diviso
                                     reference::operand_value(divisor));
 }
 
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // A line of state kept between calls (a buffer, a count, a flag of a
-// failed write) would show as a wrong line or status after some call.
+// failed write) would show as a wrong line, value or status after some
+// call.
 TEST(bash_builtin, calls_in_a_row_in_one_shell_agree_with_the_model) {
     std::mt19937_64 generator(random_cases::test_seed());
     std::string script;
@@ -107,8 +131,10 @@ TEST(bash_builtin, calls_in_a_row_in_one_shell_agree_with_the_model) {
     std::string err;
     for (long i = 0; i < 3000; ++i) {
         const auto [dividend, divisor] = random_cases::operand_texts(generator, i);
-        const std::string call = "divide " + bash_word(dividend) + " " + bash_word(divisor);
+        const std::string operands = bash_word(dividend) + " " + bash_word(divisor);
+        const std::string call = "divide " + operands;
         const std::string line = expected_line(dividend, divisor);
+        const std::string value = line.substr(0, line.size() - 1);
         if (i % 50 == 7) {  // a failed write, then the calls go on
             script += call + " >/dev/full; echo \"status $?\"\n";
             out += "status 1\n";
@@ -118,7 +144,10 @@ TEST(bash_builtin, calls_in_a_row_in_one_shell_agree_with_the_model) {
             out += "Invalid number of arguments!\nstatus 0\n";
         } else if (i % 50 == 31 && bash_forks()) {  // a subshell and a command substitution
             script.append("(").append(call).append("); echo \"[$(").append(call).append(")]\"\n");
-            out.append(line).append("[").append(line, 0, line.size() - 1).append("]\n");
+            out.append(line).append("[").append(value).append("]\n");
+        } else if (i % 5 == 3) {  // the line kept in a variable
+            script += "divide -v value " + operands + "; echo \"status $? [$value]\"\n";
+            out += "status 0 [" + value + "]\n";
         } else {
             script += call + "; echo \"status $?\"\n";
             out += line + "status 0\n";
@@ -139,8 +168,8 @@ TEST(bash_builtin, calls_in_a_row_in_one_shell_agree_with_the_model) {
 }
 
 struct script_case {
-    const char* name;
-    const char* script;
+    const char* name = "";
+    const char* script = "";
     std::string out;
     std::string err;
 };
@@ -148,6 +177,10 @@ struct script_case {
 void PrintTo(const script_case& c, std::ostream* out) {
     *out << "bash -c " << testing::PrintToString(std::string(c.script)) << " should write "
          << testing::PrintToString(c.out);
+}
+
+std::string script_case_name(const testing::TestParamInfo<script_case>& row) {
+    return row.param.name;
 }
 
 class bash_builtin_script : public testing::TestWithParam<script_case> {};
@@ -161,36 +194,206 @@ TEST_P(bash_builtin_script, writes_what_bash_and_the_command_would) {
 
 INSTANTIATE_TEST_SUITE_P(
     in_a_script, bash_builtin_script,
-    testing::Values(script_case{"is_a_builtin", "type -t divide", "builtin\n", ""},
-                    script_case{"help_gives_the_usage_line", "help -s divide",
-                                "divide: divide dividend divisor\n", ""},
-                    script_case{"write_error_then_the_next_line_runs",
-                                "divide 7 2 >/dev/full\necho \"next $?\"", "next 1\n",
-                                "divide: write error: No space left on device\n"},
-                    script_case{"unloaded_by_enable_d",
-                                "enable -d divide\ntype -t divide\necho \"status $?\"",
-                                "status 1\n", ""},
-                    script_case{"no_options", "divide -- -5; divide -5 --",
-                                "3 / -5 is -0.6\n-5 / 3 is -1.66\n", ""}),
-    [](const testing::TestParamInfo<script_case>& row) { return std::string(row.param.name); });
+    testing::Values(
+        script_case{"is_a_builtin", "type -t divide", "builtin\n", ""},
+        script_case{"help_gives_the_usage_line", "help -s divide",
+                    "divide: divide [-v var] dividend divisor\n", ""},
+        script_case{"write_error_then_the_next_line_runs",
+                    "divide 7 2 >/dev/full\necho \"next $?\"", "next 1\n",
+                    "divide: write error: No space left on device\n"},
+        script_case{"unloaded_by_enable_d", "enable -d divide\ntype -t divide\necho \"status $?\"",
+                    "status 1\n", ""},
+        script_case{"no_options", "divide -- -5; divide -5 --", "3 / -5 is -0.6\n-5 / 3 is -1.66\n",
+                    ""},
+        // An ordinary builtin, not a special one: in posix mode an
+        // assignment before it lasts for it alone, and a function of the
+        // same name, as users write to wrap a command, is allowed and wins.
+        script_case{"posix_mode_keeps_no_assignment_before_it",
+                    "set -o posix\nx=5 divide 7 2\necho \"[${x-unset}]\"",
+                    "7 / 2 is 3.5\n[unset]\n", ""},
+        script_case{"posix_mode_lets_a_function_wrap_it",
+                    "set -o posix\ndivide() { echo \"wrapped $*\"; command divide \"$@\"; }\n"
+                    "divide 7 2",
+                    "wrapped 7 2\n7 / 2 is 3.5\n", ""}),
+    script_case_name);
 
-// In an interactive shell, Ctrl-C gives up a write that blocks, as bash
-// gives up its own builtins': bash's handler has taken the signal, and
-// acts on it once the builtin returns. (A script's bash restarts the
-// write, for the builtin as for echo.) The signal comes again for 2 s, in
-// case the first came before the write (bash is then gone, and the shell
-// that sends it keeps its standard error open until it ends). The shell
-// keeps no history of the test.
-TEST(bash_builtin, an_interrupt_gives_up_a_write_that_blocks_in_an_interactive_shell) {
+// divide -v NAME assigns what $(divide A B) would hold, in every form of
+// name that printf -v takes, and writes nothing.
+INSTANTIATE_TEST_SUITE_P(
+    keeps_the_line_in_a_variable, bash_builtin_script,
+    testing::Values(
+        script_case{"plain_name", "divide -v line 7 2\necho \"status $?\"\ndeclare -p line",
+                    "status 0\ndeclare -- line=\"7 / 2 is 3.5\"\n", ""},
+        script_case{"the_zero_divisor_line", "divide -v line 5 0\necho \"[$line]\"",
+                    "[The quotient of 5 & 0 is undefined]\n", ""},
+        script_case{"array_element", "a=(first)\ndivide -v 'a[3]' 1 3\ndeclare -p a",
+                    "declare -a a=([0]=\"first\" [3]=\"1 / 3 is 0.33\")\n", ""},
+        script_case{"associative_element",
+                    "declare -A m\ndivide -v 'm[one third]' 1 3\necho \"${m[one third]}\"",
+                    "1 / 3 is 0.33\n", ""},
+        script_case{"local_variable_of_a_function",
+                    "f() { local v; divide -v v -1 2; echo \"in [$v]\"; }\nv=outer\nf\n"
+                    "echo \"out [$v]\"",
+                    "in [-1 / 2 is -0.5]\nout [outer]\n", ""},
+        script_case{"through_a_name_reference",
+                    "declare -n ref=target\ndivide -v ref 2 3\necho \"[$target]\"",
+                    "[2 / 3 is 0.66]\n", ""},
+        script_case{"under_set_eu", "set -eu\ndivide -v fresh 7 2\necho \"[$fresh]\"",
+                    "[7 / 2 is 3.5]\n", ""},
+        script_case{"writes_nothing_so_has_no_write_error",
+                    "divide -v line 7 2 >/dev/full\necho \"status $? [$line]\"",
+                    "status 0 [7 / 2 is 3.5]\n", ""},
+        // Only exactly -v NAME DIVIDEND DIVISOR; every other call is the
+        // command's, with -v an operand.
+        script_case{"other_forms_stay_the_command_s",
+                    "divide -v x 7\ndivide -- -v x\ndivide -v 5\ndivide x -v 7 2\n"
+                    "divide -v x 7 2 1\ndivide -vx 7\necho \"[${x-unset}]\"",
+                    "Invalid number of arguments!\nInvalid number of arguments!\n-70 / 5 is -14\n"
+                    "Invalid number of arguments!\nInvalid number of arguments!\n"
+                    "-772 / 7 is -110.28\n[unset]\n",
+                    ""}),
+    script_case_name);
+
+// divide -v NAME, then printf -v NAME, on one line of a script after the
+// setup: the same status, the same message of bash's but for the
+// builtin's name, and the script goes on.
+void expect_refused_as_printf_refuses(const std::string& setup, const std::string& name,
+                                      int status) {
+    const std::string word = bash_word(name);
+    std::string script = setup;
+    script.append("\ndivide -v ").append(word).append(" 7 2; echo \"divide $?\"; printf -v ");
+    script.append(word).append(" x; echo \"printf $?\"\necho \"went on\"");
+    const auto result = run_script(script);
+    expect_exit_0(result);
+    const std::string statuses = std::to_string(status);
+    std::string out = "divide ";
+    out.append(statuses).append("\nprintf ").append(statuses).append("\nwent on\n");
+    EXPECT_EQ(result.out, out);
+    const auto messages = lines_of(result.err);
+    ASSERT_EQ(messages.size(), 2U) << result.err;
+    std::string printf_message = messages[1];
+    if (const auto at = printf_message.find("printf: "); at != std::string::npos) {
+        printf_message.replace(at, 6, "divide");
+    }
+    EXPECT_EQ(messages[0], printf_message);
+}
+
+// A name that cannot be assigned is refused with printf -v's message and
+// status, and the script goes on, in posix mode too.
+TEST(bash_builtin, a_name_it_cannot_assign_is_refused_as_printf_refuses_it) {
+    struct refusal {
+        const char* what;
+        const char* setup;
+        const char* name;
+        int status;
+    };
+    for (const auto& [what, setup, name, status] :
+         {refusal{"readonly", "readonly r=1", "r", 1}, refusal{"not an identifier", ":", "1x", 2},
+          refusal{"not an array reference", ":", "a[", 2}}) {
+        SCOPED_TRACE(what);
+        expect_refused_as_printf_refuses(setup, name, status);
+        SCOPED_TRACE("posix mode");
+        expect_refused_as_printf_refuses(std::string("set -o posix\n") + setup, name, status);
+    }
+}
+
+// help divide: what a user reads first, and a structure that bash walks
+// to its terminator.
+TEST(bash_builtin, help_gives_the_usage_a_summary_and_the_manual_page) {
+    const auto result = run_script("help divide\necho \"status $?\"");
+    expect_exit_0(result);
+    const auto lines = lines_of(result.out);
+    ASSERT_GE(lines.size(), 4U) << result.out;
+    EXPECT_EQ(lines.front(), "divide: divide [-v var] dividend divisor");
+    EXPECT_NE(lines[1].find_first_not_of(' '), std::string::npos) << "no summary: " << result.out;
+    EXPECT_NE(result.out.find("divide(1)"), std::string::npos) << result.out;
+    EXPECT_EQ(lines.back(), "status 0");
+    EXPECT_EQ(result.err, "");
+}
+
+// How a process ended, as a failure would name it.
+std::string ending_of(int wait_status) {
+    if (WIFSIGNALED(wait_status)) {
+        return "signal " + std::to_string(WTERMSIG(wait_status));
+    }
+    return "exit " + std::to_string(WEXITSTATUS(wait_status));
+}
+
+// In an interactive shell, a signal that bash's handlers take (Ctrl-C, or
+// the terminal hanging up) gives up a write that blocks, as bash gives up
+// its own builtins': the builtin returns, and bash then acts on the signal
+// as it does after echo: it ends. That holds for the write of the error
+// message too, when standard error is as full as standard output; a write
+// retried for ever would keep bash from ending at all. (A script's bash
+// restarts the write, for the builtin as for echo.) The signal comes again
+// for 2 s, in case the first came before the write.
+TEST(bash_builtin, a_signal_gives_up_a_write_that_blocks_in_an_interactive_shell) {
     if (!bash_forks()) {
         GTEST_SKIP() << "this bash hangs when it forks (qemu's i386 emulation)";
     }
-    const auto result = run_script(
-        "for i in 1 2 3 4 5 6 7 8 9 10; do command -p sleep 0.2; kill -INT $$; done 2>/dev/null &\n"
-        "divide 7 2\necho \"went on\"",
-        command_runner::standard_output::full_pipe, {"-i", "+o", "history"});
-    EXPECT_NE(result.err.find("divide: write error: Interrupted system call\n"), std::string::npos)
-        << result.err;
+    struct blocked_case {
+        const char* what = "";
+        const char* signal = "";
+        const char* call = "";
+        const char* error = "";  // on standard error; "" where it went to the full pipe
+        std::string ending;
+    };
+    const std::string interrupted = "divide: write error: Interrupted system call\n";
+    for (const auto& [what, signal, call, error, ending] :
+         {blocked_case{"an interrupt", "INT", "divide 7 2", interrupted.c_str(), "exit 130"},
+          blocked_case{"a hangup", "HUP", "divide 7 2", interrupted.c_str(),
+                       "signal " + std::to_string(SIGHUP)},
+          blocked_case{"an interrupt, standard error full too", "INT", "divide 7 2 2>&1", "",
+                       "exit 130"}}) {
+        SCOPED_TRACE(what);
+        const auto result = run_script(
+            std::string("for i in 1 2 3 4 5 6 7 8 9 10; do command -p sleep 0.2; kill -") + signal +
+                " $$; done 2>/dev/null &\n" + call + "\necho \"went on\" >&2",
+            {.where = command_runner::standard_output::full_pipe,
+             .interactive = true,
+             .environment = {}});
+        EXPECT_EQ(ending_of(result.wait_status), ending);
+        EXPECT_NE(result.err.find(error), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("went on"), std::string::npos) << result.err;
+    }
+}
+
+// bash sets the user's locale; the write error is still in the C locale's
+// words, as the command's is. The locale is made here, from the C
+// library's sources (Debian: locales), for the byte order of the bash
+// under test; it shows only where the C library's French messages are
+// installed (Debian: libc-l10n).
+TEST(bash_builtin, the_write_error_is_in_the_c_locale_s_words_in_any_locale) {
+    std::string folder = testing::TempDir() + "divide-locale-XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr) {
+        FAIL() << "mkdtemp failed";
+    }
+    const std::string bash_program = bash_command_line[std::size(bash_command_line) - 1];
+    char byte_order = 1;  // EI_DATA: 1 little-endian, 2 big-endian
+    std::ifstream(bash_program).seekg(5).get(byte_order);
+    std::vector<std::string> localedef{"/usr/bin/localedef", "-i", "fr_FR", "-f", "UTF-8"};
+    if (byte_order == 2) {
+        localedef.emplace_back("--big-endian");
+    }
+    localedef.push_back(folder + "/fr_FR.UTF-8");
+    command_runner::run_program(localedef);
+    const std::vector<std::string> french{"LC_ALL=fr_FR.UTF-8", "LOCPATH=" + folder};
+    auto probe = bash_words(french);
+    probe.emplace_back("-c");
+    probe.emplace_back("cd /nonexistent");
+    const auto probed = command_runner::run_program(probe);
+    const auto result = run_script("divide 7 2 >/dev/full\necho \"status $?\"",
+                                   {.where = command_runner::standard_output::pipe,
+                                    .interactive = false,
+                                    .environment = french});
+    command_runner::run_program({"/bin/rm", "-rf", folder});
+    if (probed.err.find("No such file or directory") != std::string::npos ||
+        probed.err.find("cd:") == std::string::npos) {
+        GTEST_SKIP() << "no French locale here for this bash (Debian: locales, libc-l10n)";
+    }
+    expect_exit_0(result);
+    EXPECT_EQ(result.out, "status 1\n");
+    EXPECT_EQ(result.err, "divide: write error: No space left on device\n");
 }
 
 // bash's own message, one line of it, whatever its words; then the script
@@ -200,8 +403,8 @@ TEST(bash_builtin, a_failure_to_load_is_one_line_and_the_shell_goes_on) {
          {std::string("/nonexistent/divide"), std::string(divide_command_line[0])}) {
         SCOPED_TRACE("enable -f " + object);
         auto words = bash_words();
-        words.insert(words.end(),
-                     {"-c", "enable -f " + bash_word(object) + " divide\necho \"went on $?\""});
+        words.emplace_back("-c");
+        words.push_back("enable -f " + bash_word(object) + " divide\necho \"went on $?\"");
         const auto result = command_runner::run_program(words);
         expect_exit_0(result);
         EXPECT_EQ(result.out, "went on 1\n");

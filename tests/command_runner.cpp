@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -128,6 +129,15 @@ bool read_until_closed(int err, int out, run_result& result) {
     return in_time;
 }
 
+// exec's argument vector over the words, which must outlive it. exec
+// takes char* for a historical reason and writes nothing through them.
+std::vector<char*> argument_vector(const std::vector<std::string>& words) {
+    std::vector<char*> argv(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), argv.begin(),
+                   [](const std::string& word) { return const_cast<char*>(word.c_str()); });
+    return argv;
+}
+
 }  // namespace
 
 run_result run_divide(const std::vector<std::string>& operands, standard_output where,
@@ -136,11 +146,7 @@ run_result run_divide(const std::vector<std::string>& operands, standard_output 
 }
 
 bool ends_within(const std::vector<std::string>& words, int seconds) {
-    std::vector<std::string> copies = words;
-    std::vector<char*> argv(copies.size() + 1, nullptr);
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        argv[i] = copies[i].data();
-    }
+    std::vector<char*> argv = argument_vector(words);
     const pid_t child = ::fork();
     if (child == 0) {
         ::setpgid(0, 0);  // so that what it forks goes when it is killed
@@ -194,11 +200,7 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
         ::unlink(name);
     }
 
-    std::vector<std::string> copies = words;
-    std::vector<char*> argv(copies.size() + 1, nullptr);
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        argv[i] = copies[i].data();
-    }
+    std::vector<char*> argv = argument_vector(words);
     // The test's environment, but for a preloaded library (faketime, under
     // reprotest): one that opens a file as a program starts takes the
     // descriptor that a case has just closed.

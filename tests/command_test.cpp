@@ -36,7 +36,7 @@ std::string command_text(const std::vector<std::string>& operands) {
 }
 
 struct command_case {
-    const char* name;
+    const char* name = "";
     std::vector<std::string> operands;
     std::string out;
 };
@@ -122,9 +122,9 @@ std::vector<std::string> writes_answered(const std::string& answer) {
 // what the command must then leave behind.
 TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_stopped) {
     struct failure_case {
-        const char* what;
-        int status;
-        standard_output where;
+        const char* what = "";
+        int status = 0;
+        standard_output where = standard_output::pipe;
         std::vector<std::string> operands;
         std::vector<std::string> wrapper;
         std::string out;

@@ -10,8 +10,8 @@
 namespace {
 
 struct line_case {
-    std::int32_t dividend;
-    std::int32_t divisor;
+    std::int32_t dividend = 0;
+    std::int32_t divisor = 0;
     std::string_view line;
 };
 
