@@ -297,11 +297,19 @@ TEST(bash_builtin, a_name_it_cannot_assign_is_refused_as_printf_refuses_it) {
     }
 }
 
+// Printable ASCII, tabs and newlines.
+bool is_text(const std::string& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c <= '~'); });
+}
+
 // help divide: what a user reads first, and a structure that bash walks
-// to its terminator.
+// to its terminator: past it, bash would print whatever memory follows,
+// or crash.
 TEST(bash_builtin, help_gives_the_usage_a_summary_and_the_manual_page) {
     const auto result = run_script("help divide\necho \"status $?\"");
     expect_exit_0(result);
+    EXPECT_TRUE(is_text(result.out)) << "not text: " << testing::PrintToString(result.out);
     const auto lines = lines_of(result.out);
     ASSERT_GE(lines.size(), 4U) << result.out;
     EXPECT_EQ(lines.front(), "divide: divide [-v var] dividend divisor");
