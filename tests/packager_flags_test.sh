@@ -21,11 +21,11 @@ fedora_flags() {
     local flags=(-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe -Wall
         -Werror=format-security -fstack-protector-strong -fasynchronous-unwind-tables
         -fstack-clash-protection -fcf-protection -fno-omit-frame-pointer)
-    export CXXFLAGS="${flags[*]}"
+    export CXXFLAGS="${flags[*]}" CFLAGS="${flags[*]}"
     export LDFLAGS="-Wl,-z,relro -Wl,--as-needed -Wl,-z,now -Wl,--build-id=sha1"
 }
 optimisation_flags() { # level
-    export CXXFLAGS=$1
+    export CXXFLAGS=$1 CFLAGS=$1
     unset CPPFLAGS LDFLAGS
 }
 
@@ -33,8 +33,9 @@ build() { # name, kind (release or plain), function that sets the flags, its arg
     local build=$work/$1 kind=$2
     (
         "${@:3}"
-        # CMake reads no CPPFLAGS: packagers put them before CXXFLAGS.
-        export CXXFLAGS="${CPPFLAGS:-} $CXXFLAGS"
+        # CMake reads no CPPFLAGS: packagers put them before CXXFLAGS and
+        # CFLAGS (the builtin's bash side is C).
+        export CXXFLAGS="${CPPFLAGS:-} $CXXFLAGS" CFLAGS="${CPPFLAGS:-} ${CFLAGS:-}"
         toolchain=()
         [[ $kind == plain ]] || toolchain=(--toolchain "$source/cmake/musl.cmake")
         cmake -S "$source" -B "$build" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=None \
