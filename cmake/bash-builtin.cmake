@@ -60,11 +60,17 @@ target_include_directories(
 target_compile_definitions(divide_bash_builtin PRIVATE SHELL)
 target_compile_features(divide_bash_builtin PRIVATE cxx_std_20)
 # A failed libstdc++ assertion aborts, and inside bash that would end the
-# user's shell: the builtin is built without them (the command and the
-# tests keep them). GCC 15 turns them on at -O0 unless told not to.
+# user's shell: the builtin's C++ is built without them (the command and
+# the tests keep them). A packager's -Wp,-D_GLIBCXX_ASSERTIONS reaches the
+# preprocessor past any -U of the driver's, so a header included before
+# each source takes them out; GCC 15 turns them on at -O0 unless told not
+# to.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h
+     "#undef _GLIBCXX_ASSERTIONS\n#ifndef _GLIBCXX_NO_ASSERTIONS\n#define _GLIBCXX_NO_ASSERTIONS 1\n#endif\n")
 target_compile_options(
-  divide_bash_builtin PRIVATE -fstack-protector-strong
-                              $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -U_GLIBCXX_ASSERTIONS -D_GLIBCXX_NO_ASSERTIONS>)
+  divide_bash_builtin
+  PRIVATE -fstack-protector-strong
+          $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -include ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h>)
 # bash looks up divide_struct alone. The C++ library's templates would be
 # exported too (its headers ask for default visibility), and their unique
 # symbols would keep enable -d from unloading the builtin.
