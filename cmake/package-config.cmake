@@ -1,4 +1,9 @@
 # Read by cpack before it makes a package.
+
+# The install that cpack stages the package from is not the user's: it
+# stays out of the record that the uninstall target reads.
+set(ENV{DIVIDE_PACKAGE_STAGING} 1)
+
 #
 # Every time stamp in the package is
 # the last commit's time, unless the caller chose one, so that the same

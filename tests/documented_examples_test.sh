@@ -7,7 +7,8 @@
 #              each row of a table of operand texts (`text` | value), run
 #              as divide TEXT 1
 #   man page   each `$ divide ...` line of .EX blocks and the line after it,
-#              and each operand text of OPERANDS (.B text, then "is value")
+#              and each operand text of OPERANDS (.B text, then "is value";
+#              a leading blank written "\ ", which groff keeps)
 # The examples split into words at blanks, as a shell would without
 # quotes.
 #   documented_examples_test.sh DOCUMENT... -- [EMULATOR WORDS...] COMMAND
@@ -52,7 +53,7 @@ markdown_examples() {
 }
 man_examples() {
     awk '
-    function plain(text) { gsub(/\\-/, "-", text); gsub(/\\\(aq/, "\047", text); gsub(/\\e/, "\\", text); return text }
+    function plain(text) { gsub(/\\-/, "-", text); gsub(/\\ /, " ", text); gsub(/\\\(aq/, "\047", text); gsub(/\\e/, "\\", text); return text }
     function emit(line, words, expected) { printf "%d\t%s\t%s\n", line, plain(words), plain(expected) }
     /^\.SH / { section = $2 }
     /^\.EX/ { example = 1; next }
