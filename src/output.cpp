@@ -31,9 +31,12 @@ int write_line(int fd, std::string_view line, stop_request stop) noexcept {
     const char* next = line.data();
     std::size_t left = line.size();
     while (left != 0) {
+        // A failure with no errno of its own (a count below -1) is an I/O
+        // error, and an errno left from before is no reason for it.
+        errno = 0;
         const ssize_t written = ::write(fd, next, left);
         if (written < 0) {
-            const int error = errno;
+            const int error = errno != 0 ? errno : EIO;
             if (error == EINTR && (stop == nullptr || !stop())) {
                 continue;
             }

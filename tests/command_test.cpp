@@ -118,6 +118,16 @@ std::vector<std::string> writes_answered(const std::string& answer) {
     return words;
 }
 
+// strace warns on its standard error that a count wider than 32 bits would
+// be cut for a 32-bit process. The command's standard error goes around
+// strace on descriptor 3, so that it holds nothing but the command's words.
+std::vector<std::string> around_strace_warnings(const std::vector<std::string>& strace_words) {
+    std::vector<std::string> words{"/bin/sh", "-c", "exec \"$@\" 3>&2 2>/dev/null", "sh"};
+    words.insert(words.end(), strace_words.begin(), strace_words.end());
+    words.insert(words.end(), {"/bin/sh", "-c", "exec \"$@\" 2>&3 3>&-", "sh"});
+    return words;
+}
+
 // Each row: where standard output goes, how its writes are answered, and
 // what the command must then leave behind.
 TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_stopped) {
@@ -133,6 +143,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
     const std::string line = "7 / 2 is 3.5\n";
     const std::string no_space = "No space left on device";
     const std::string bad_descriptor = "Bad file descriptor";
+    const std::vector<std::string> io_error = {"Input/output error", "I/O error"};
     std::vector<failure_case> cases = {
         {"full device", 1, standard_output::full_device, {"7", "2"}, {}, "", {no_space}},
         {"full device, argument count", 1, standard_output::full_device, {}, {}, "", {no_space}},
@@ -185,6 +196,15 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          writes_answered("retval=0"),
          "",
          {no_space}},
+        // A failure that sets no errno: the C library passes a count below
+        // -1 through as it is, and it must not pass for success.
+        {"negative count other than -1",
+         1,
+         standard_output::pipe,
+         {"7", "2"},
+         around_strace_warnings(writes_answered("retval=18446744073709547520")),  // -4096
+         "",
+         io_error},
         // The longest reason that glibc has, whole.
         {"longest reason",
          1,
@@ -212,7 +232,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
                          {"7", "2"},
                          writes_answered("retval=100"),
                          "",
-                         {"Input/output error", "I/O error"}});
+                         io_error});
     }
     for (const auto& [what, status, where, operands, wrapper, out, reasons] : cases) {
         SCOPED_TRACE(std::string(what) + ": " + command_text(operands));
