@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -13,16 +14,24 @@
 namespace divide {
 namespace {
 
+// Copies as much of the text as fits before end; returns the end of the
+// copy.
+char* put(std::string_view text, char* out, const char* end) noexcept {
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(end - out));
+    out = std::copy_n(text.begin(), length, out);
+    return out;
+}
+
 // The reason in the C locale's words, whatever the locale of the process
 // (bash sets the user's): the message is the same from the command and
-// from the builtin. musl has one language only.
+// from the builtin. Null for a number that glibc has no words for. musl
+// has one language only, and words for every number.
 const char* reason_of(int error) noexcept {
 #if defined(__GLIBC__)
-    if (const char* english = ::strerrordesc_np(error); english != nullptr) {
-        return english;
-    }
-#endif
+    return ::strerrordesc_np(error);
+#else
     return std::strerror(error);
+#endif
 }
 
 }  // namespace
@@ -63,10 +72,17 @@ int status_after_write(int write_error, stop_request stop) noexcept {
     // One write, so that the message is not split among other processes'.
     constexpr std::string_view prefix = "divide: write error: ";
     std::array<char, 160> message{};
-    const std::string_view reason = reason_of(write_error);
-    const std::size_t reason_length = std::min(reason.size(), message.size() - prefix.size() - 1);
-    char* out = std::copy(prefix.begin(), prefix.end(), message.data());
-    out = std::copy_n(reason.begin(), reason_length, out);
+    char* const end = message.data() + message.size() - 1;  // room for the newline
+    char* out = put(prefix, message.data(), end);
+    if (const char* reason = reason_of(write_error); reason != nullptr) {
+        out = put(reason, out, end);
+    } else {
+        // What glibc's C locale says of such a number; strerror would say
+        // it in the locale's language.
+        out = put("Unknown error ", out, end);
+        const std::to_chars_result number = std::to_chars(out, end, write_error);
+        out = number.ec == std::errc{} ? number.ptr : out;
+    }
     *out++ = '\n';
     // If standard error fails too, the status still tells that the line
     // was lost.

@@ -205,6 +205,15 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          around_strace_warnings(writes_answered("retval=18446744073709547520")),  // -4096
          "",
          io_error},
+        // A number the C library has no words for, in the C locale's words
+        // (glibc's), or musl's one reason for all of them.
+        {"unknown errno",
+         1,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("error=200"),
+         "",
+         {"Unknown error 200", "No error information"}},
         // The longest reason that glibc has, whole.
         {"longest reason",
          1,
