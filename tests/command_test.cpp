@@ -188,6 +188,23 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          writes_answered("error=EIO:when=2+"),
          line,
          {}},
+        // Counts that cannot be true: one byte past the line, and after two
+        // short writes of 5 bytes a third that claims 5 of the 3 left. (That
+        // one answers every write, the message's too, so nothing is shown.)
+        {"write of one byte more than asked",
+         1,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("retval=" + std::to_string(line.size() + 1)),
+         "",
+         io_error},
+        {"write of more than is left",
+         1,
+         standard_output::pipe,
+         {"7", "2"},
+         writes_answered("retval=5:when=1+"),
+         "",
+         {}},
         // A write that takes nothing and reports no error must not loop.
         {"write of nothing",
          1,
@@ -233,7 +250,8 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
     };
     // A count beyond what was asked is an I/O error, not a reason to step
     // past the end of the line. (AddressSanitizer's write takes the count
-    // that strace makes up for true, and reports a read past the line.)
+    // that strace makes up for true, and reports a read past the line. The
+    // counts that cannot be true above stay within the line's buffer.)
     if (std::getenv("ASAN_OPTIONS") == nullptr) {
         cases.push_back({"write of more than asked",
                          1,
