@@ -60,6 +60,7 @@ struct script_options {
     command_runner::standard_output where = command_runner::standard_output::pipe;
     bool interactive = false;
     std::vector<std::string> environment;
+    std::vector<std::string> wrapper;  // words before bash's: strace, say
 };
 
 // Runs the script, from a file (it may be longer than an argument can
@@ -77,7 +78,9 @@ command_runner::run_result run_script(const std::string& script,
     std::ofstream(path) << "PATH=/nonexistent\nenable -f " << bash_word(builtin_under_test())
                         << " divide || exit 125\n"
                         << script;
-    std::vector<std::string> words = bash_words(options.environment);
+    std::vector<std::string> words = options.wrapper;
+    const std::vector<std::string> bash = bash_words(options.environment);
+    words.insert(words.end(), bash.begin(), bash.end());
     if (options.interactive) {
         words.emplace_back("-i");
         words.emplace_back("+o");
@@ -359,7 +362,8 @@ TEST(bash_builtin, a_signal_gives_up_a_write_that_blocks_in_an_interactive_shell
                 " $$; done 2>/dev/null &\n" + call + "\necho \"went on\" >&2",
             {.where = command_runner::standard_output::full_pipe,
              .interactive = true,
-             .environment = {}});
+             .environment = {},
+             .wrapper = {}});
         EXPECT_EQ(ending_of(result.wait_status), ending);
         EXPECT_NE(result.err.find(error), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find("went on"), std::string::npos) << result.err;
@@ -367,10 +371,11 @@ TEST(bash_builtin, a_signal_gives_up_a_write_that_blocks_in_an_interactive_shell
 }
 
 // bash sets the user's locale; the write error is still in the C locale's
-// words, as the command's is. The locale is made here, from the C
-// library's sources (Debian: locales), for the byte order of the bash
-// under test; it shows only where the C library's French messages are
-// installed (Debian: libc-l10n).
+// words, as the command's is, for an errno the C library has no words for
+// as well (strace answers bash's first write, the builtin's, with it). The
+// locale is made here, from the C library's sources (Debian: locales), for
+// the byte order of the bash under test; it shows only where the C
+// library's French messages are installed (Debian: libc-l10n).
 TEST(bash_builtin, the_write_error_is_in_the_c_locale_s_words_in_any_locale) {
     std::string folder = testing::TempDir() + "divide-locale-XXXXXX";
     if (::mkdtemp(folder.data()) == nullptr) {
@@ -390,18 +395,36 @@ TEST(bash_builtin, the_write_error_is_in_the_c_locale_s_words_in_any_locale) {
     probe.emplace_back("-c");
     probe.emplace_back("cd /nonexistent");
     const auto probed = command_runner::run_program(probe);
-    const auto result = run_script("divide 7 2 >/dev/full\necho \"status $?\"",
-                                   {.where = command_runner::standard_output::pipe,
-                                    .interactive = false,
-                                    .environment = french});
-    command_runner::run_program({"/bin/rm", "-rf", folder});
     if (probed.err.find("No such file or directory") != std::string::npos ||
         probed.err.find("cd:") == std::string::npos) {
+        command_runner::run_program({"/bin/rm", "-rf", folder});
         GTEST_SKIP() << "no French locale here for this bash (Debian: locales, libc-l10n)";
     }
-    expect_exit_0(result);
-    EXPECT_EQ(result.out, "status 1\n");
-    EXPECT_EQ(result.err, "divide: write error: No space left on device\n");
+    struct failed_write_case {
+        const char* what = "";
+        const char* redirection = "";
+        std::vector<std::string> wrapper;
+        const char* reason = "";
+    };
+    for (const auto& [what, redirection, wrapper, reason] :
+         {failed_write_case{"a full device", " >/dev/full", {}, "No space left on device"},
+          failed_write_case{"an errno without words",
+                            "",
+                            {strace_program, "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
+                             "inject=write:error=200:when=1", "--"},
+                            "Unknown error 200"}}) {
+        SCOPED_TRACE(what);
+        const auto result =
+            run_script(std::string("divide 7 2") + redirection + "\necho \"status $?\"",
+                       {.where = command_runner::standard_output::pipe,
+                        .interactive = false,
+                        .environment = french,
+                        .wrapper = wrapper});
+        expect_exit_0(result);
+        EXPECT_EQ(result.out, "status 1\n");
+        EXPECT_EQ(result.err, std::string("divide: write error: ") + reason + "\n");
+    }
+    command_runner::run_program({"/bin/rm", "-rf", folder});
 }
 
 // bash's own message, one line of it, whatever its words; then the script
