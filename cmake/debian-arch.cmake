@@ -36,14 +36,15 @@ endfunction()
 
 # The Debian release of this machine, and whether packaging/architectures
 # gives it the architecture, so that a missing tool is told apart from an
-# architecture that this release does not have.
+# architecture that this release does not have. scripts/architectures is
+# the one reader of the release and of the list.
 function(debian_release_has arch variable)
-  file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
-  string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" release "${release}")
-  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/architectures line
-       REGEX "^${arch}[ \t]")
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/architectures)
+  execute_process(COMMAND ${script} --release OUTPUT_VARIABLE release OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${script} OUTPUT_VARIABLE architectures OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REPLACE "\n" ";" architectures "${architectures}")
   set(has OFF)
-  if(line MATCHES "[ \t]${release}([ \t]|$)")
+  if(arch IN_LIST architectures)
     set(has ON)
   endif()
   set(${variable} ${has} PARENT_SCOPE)
