@@ -62,8 +62,8 @@ macro(debian_arch_missing arch what)
 endmacro()
 
 # A cross build for arch: the target's libraries, packages and GoogleTest
-# only, programs from the host, and the target's programs run under
-# qemu-user-static.
+# only, programs from the host, and the target's programs run under qemu's
+# user-mode emulator.
 macro(debian_cross_build arch)
   debian_arch_query(cross_gnu_type -a${arch} DEB_HOST_GNU_TYPE)
   debian_arch_query(cross_gnu_cpu -a${arch} DEB_HOST_GNU_CPU)
@@ -88,10 +88,13 @@ macro(debian_cross_build arch)
   elseif(cross_gnu_cpu STREQUAL powerpc64le)
     set(qemu_cpu ppc64le)
   endif()
-  find_program(DEBIAN_ARCH_QEMU qemu-${qemu_cpu}-static)
+  # Debian 12's static emulators are qemu-user-static's, named
+  # qemu-<cpu>-static; from Debian 13 on, qemu-user's own are static and
+  # named qemu-<cpu>.
+  find_program(DEBIAN_ARCH_QEMU NAMES qemu-${qemu_cpu}-static qemu-${qemu_cpu})
   if(DEBIAN_ARCH_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${DEBIAN_ARCH_QEMU})
   elseif(DEBIAN_ARCH)
-    debian_arch_missing(${arch} "no qemu-${qemu_cpu}-static to run its programs: apt-get install qemu-user-static")
+    debian_arch_missing(${arch} "no qemu-${qemu_cpu} or qemu-${qemu_cpu}-static to run its programs: apt-get install qemu-user (on Debian 12, qemu-user-static)")
   endif()
 endmacro()
