@@ -6,7 +6,7 @@
 #
 # CMAKE_CXX_COMPILER or CXX, when given, is the compiler used, and the
 # target is the one that compiler builds for: another CPU's compiler makes a
-# cross build, whose programs run under qemu-user-static. Only the command
+# cross build, whose programs run under qemu's emulator. Only the command
 # is linked over musl (cmake/musl-command.cmake); the tests and the bash
 # builtin, which live in other processes or inside bash, use the target's
 # glibc, as the compiler does by default.
