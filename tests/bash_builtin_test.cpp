@@ -408,11 +408,8 @@ TEST(bash_builtin, the_write_error_is_in_the_c_locale_s_words_in_any_locale) {
     };
     for (const auto& [what, redirection, wrapper, reason] :
          {failed_write_case{"a full device", " >/dev/full", {}, "No space left on device"},
-          failed_write_case{"an errno without words",
-                            "",
-                            {strace_program, "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
-                             "inject=write:error=200:when=1", "--"},
-                            "Unknown error 200"}}) {
+          failed_write_case{"an errno without words", "",
+                            command_runner::writes_answered("error=200"), "Unknown error 200"}}) {
         SCOPED_TRACE(what);
         const auto result =
             run_script(std::string("divide 7 2") + redirection + "\necho \"status $?\"",

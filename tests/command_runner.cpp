@@ -246,4 +246,18 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
     return result;
 }
 
+std::vector<std::string> writes_answered(const std::string& answer) {
+    const std::string when = answer.find(":when=") == std::string::npos ? ":when=1" : "";
+    std::vector<std::string> words{
+        strace_program, "-qq",         "-o", "/dev/null",
+        "-e",           "trace=write", "-e", "inject=write:" + answer + when};
+    // LeakSanitizer cannot run under ptrace; the sanitizer build checks
+    // leaks in every other run.
+    if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
+        words.insert(words.end(), {"-E", std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0"});
+    }
+    words.emplace_back("--");
+    return words;
+}
+
 }  // namespace command_runner

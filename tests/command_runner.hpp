@@ -48,6 +48,10 @@ run_result run_divide(const std::vector<std::string>& operands,
 // given: a probe of what this machine can run, never a failure itself.
 bool ends_within(const std::vector<std::string>& words, int seconds);
 
+// strace's words that make the kernel answer write(2) as a device might:
+// the first write unless the answer says which ("error=EIO:when=2+").
+std::vector<std::string> writes_answered(const std::string& answer);
+
 // Runs any program, words[0] being its path, in the same way.
 run_result run_program(const std::vector<std::string>& words,
                        standard_output where = standard_output::pipe);

@@ -2,7 +2,6 @@
 // does when standard output cannot take the line.
 
 #include "command_runner.hpp"
-#include "command_under_test.hpp"
 
 #include <sys/wait.h>
 
@@ -102,22 +101,6 @@ void expect_write_error(const run_result& result, const std::vector<std::string>
                        << "\nexpected \"divide: write error: " << reasons.front() << "\\n\"";
 }
 
-// strace makes the kernel answer write(2) as a device might: the first
-// write unless the answer says which.
-std::vector<std::string> writes_answered(const std::string& answer) {
-    const std::string when = answer.find(":when=") == std::string::npos ? ":when=1" : "";
-    std::vector<std::string> words{
-        strace_program, "-qq",         "-o", "/dev/null",
-        "-e",           "trace=write", "-e", "inject=write:" + answer + when};
-    // LeakSanitizer cannot run under ptrace; the sanitizer build checks
-    // leaks in every other run.
-    if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
-        words.insert(words.end(), {"-E", std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0"});
-    }
-    words.emplace_back("--");
-    return words;
-}
-
 // strace warns on its standard error that a count wider than 32 bits would
 // be cut for a 32-bit process. The command's standard error goes around
 // strace on descriptor 3, so that it holds nothing but the command's words.
@@ -170,14 +153,14 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          0,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("retval=5"),
+         command_runner::writes_answered("retval=5"),
          line.substr(5),
          {}},
         {"short write that leaves the newline",
          0,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("retval=" + std::to_string(line.size() - 1)),
+         command_runner::writes_answered("retval=" + std::to_string(line.size() - 1)),
          "\n",
          {}},
         // The line goes out in one write: a second one would fail.
@@ -185,7 +168,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          0,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("error=EIO:when=2+"),
+         command_runner::writes_answered("error=EIO:when=2+"),
          line,
          {}},
         // Counts that cannot be true: one byte past the line, and after two
@@ -195,14 +178,14 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          1,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("retval=" + std::to_string(line.size() + 1)),
+         command_runner::writes_answered("retval=" + std::to_string(line.size() + 1)),
          "",
          io_error},
         {"write of more than is left",
          1,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("retval=5:when=1+"),
+         command_runner::writes_answered("retval=5:when=1+"),
          "",
          {}},
         // A write that takes nothing and reports no error must not loop.
@@ -210,7 +193,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          1,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("retval=0"),
+         command_runner::writes_answered("retval=0"),
          "",
          {no_space}},
         // A failure that sets no errno: the C library passes a count below
@@ -219,7 +202,8 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          1,
          standard_output::pipe,
          {"7", "2"},
-         around_strace_warnings(writes_answered("retval=18446744073709547520")),  // -4096
+         around_strace_warnings(
+             command_runner::writes_answered("retval=18446744073709547520")),  // -4096
          "",
          io_error},
         // A number the C library has no words for, in the C locale's words
@@ -228,7 +212,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          1,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("error=200"),
+         command_runner::writes_answered("error=200"),
          "",
          {"Unknown error 200", "No error information"}},
         // The longest reason that glibc has, whole.
@@ -236,7 +220,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          1,
          standard_output::pipe,
          {"7", "2"},
-         writes_answered("error=EILSEQ"),
+         command_runner::writes_answered("error=EILSEQ"),
          "",
          {"Invalid or incomplete multibyte or wide character", "Illegal byte sequence"}},
         // A pipe that would block is an error to report, not to wait out.
@@ -257,7 +241,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
                          1,
                          standard_output::pipe,
                          {"7", "2"},
-                         writes_answered("retval=100"),
+                         command_runner::writes_answered("retval=100"),
                          "",
                          io_error});
     }
@@ -271,8 +255,8 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
 }
 
 TEST(divide_command_write_fault, retries_a_write_interrupted_before_it_wrote) {
-    const auto result =
-        run_divide({"7", "2"}, standard_output::pipe, writes_answered("error=EINTR"));
+    const auto result = run_divide({"7", "2"}, standard_output::pipe,
+                                   command_runner::writes_answered("error=EINTR"));
     expect_clean_exit(result, 0);
     EXPECT_EQ(result.out, "7 / 2 is 3.5\n");
     EXPECT_EQ(result.err, "");
