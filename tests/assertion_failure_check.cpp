@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -106,7 +107,10 @@ int main(int argc, char* argv[]) {
         }
         return fail(said);
     }
-    if (said.substr(0, expected_line.size()) != expected_line) {
+    // No substr: over musl there is no C++ library for its out-of-range
+    // throw, which an unoptimised build calls.
+    const std::string_view head(said.data(), std::min(said.size(), expected_line.size()));
+    if (head != expected_line) {
         std::printf("the handler's line is not the site's");
         return fail(said);
     }

@@ -3,7 +3,8 @@
 # warnings as errors: Debian's (dpkg-buildflags, hardening=+all) and
 # Fedora's usual ones (_FORTIFY_SOURCE=3, _GLIBCXX_ASSERTIONS, LTO, CET),
 # each for the release build over musl and the plain build; then the
-# release build at every optimisation level. Each command then passes the
+# release build at every optimisation level (with its tests at -O0 and
+# -Og, which call more out of line). Each command then passes the
 # dev build's process-level suite (at -O0, -O2 and the vendors' flags), and
 # each bash builtin the builtin's checks.
 #   packager_flags_test.sh SOURCE DEV_BUILD
@@ -39,7 +40,7 @@ build() { # name, kind (release or plain), function that sets the flags, its arg
         toolchain=()
         [[ $kind == plain ]] || toolchain=(--toolchain "$source/cmake/musl.cmake")
         cmake -S "$source" -B "$build" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=None \
-            -DDIVIDE_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF >"$build.log" 2>&1 &&
+            -DDIVIDE_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING="${with_tests:-OFF}" >"$build.log" 2>&1 &&
             cmake --build "$build" >>"$build.log" 2>&1
     ) || { cat "$build.log" >&2; echo "$1: the build failed" >&2; exit 1; }
 }
@@ -62,8 +63,12 @@ for vendor in debian fedora; do
     done
 done
 # Every level links over musl, which has no C++ runtime for what an
-# unoptimised build would call out of line.
+# unoptimised build would call out of line: at -O0 and -Og (a packager's
+# noopt, with the tests on, as dh_auto_test has them) the tests' own
+# programs over musl too.
 for level in -O0 -Og -O1 -O2 -O3 -Os; do
+    with_tests=OFF
+    [[ $level != -O0 && $level != -Og ]] || with_tests=ON
     build "release$level" release optimisation_flags "$level"
     case $level in
     -O0 | -O2) check "release$level" && echo "release build at $level: built, and passed the process-level suite and the builtin's checks" ;;
