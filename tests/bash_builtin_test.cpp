@@ -300,6 +300,22 @@ TEST(bash_builtin, a_name_it_cannot_assign_is_refused_as_printf_refuses_it) {
     }
 }
 
+// A write that fails with no errno of its own (a count below -1, which
+// strace answers bash's first write with) after a failed command in the
+// same shell left errno set: an I/O error, not that command's reason.
+TEST(bash_builtin, a_write_failed_with_no_errno_is_an_io_error_after_a_failed_command) {
+    const auto result =
+        run_script("[ -d /nonexistent ] || divide 7 2\necho \"status $?\"",
+                   {.where = command_runner::standard_output::pipe,
+                    .interactive = false,
+                    .environment = {},
+                    .wrapper = command_runner::around_strace_warnings(
+                        command_runner::writes_answered("retval=18446744073709547520"))});  // -4096
+    expect_exit_0(result);
+    EXPECT_EQ(result.out, "status 1\n");
+    EXPECT_EQ(result.err, "divide: write error: Input/output error\n");
+}
+
 // Printable ASCII, tabs and newlines.
 bool is_text(const std::string& bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
