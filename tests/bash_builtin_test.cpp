@@ -357,6 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
 class divide_as_the_command : public testing::TestWithParam<comparison_case> {};
 
 TEST_P(divide_as_the_command, gives_the_same_status_output_and_variables) {
+    if (!bash_forks()) {
+        GTEST_SKIP() << "this bash hangs when it forks (qemu's i386 emulation), as for the command";
+    }
     const comparison_case& row = GetParam();
     std::string command;
     for (const char* word : divide_command_line) {
