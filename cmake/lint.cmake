@@ -25,3 +25,4 @@ file(GLOB_RECURSE formatted_sources CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.[ch]pp ${PROJECT_SOURCE_DIR}/src/*.[ch] ${PROJECT_SOURCE_DIR}/tests/*.[ch]pp
      ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp)
 add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
+set_tests_properties(cppcheck clang_format PROPERTIES TIMEOUT 60)

@@ -74,6 +74,10 @@ static char* divide_doc[] = {
     "assigned, or 2 if VAR is not a valid name.",
     NULL,
 };
+/* Flagged as printf is: bash then marks each word that is an array
+   reference before expansion, so that under assoc_expand_once divide -v
+   keeps a key that holds "]" in one subscript, as printf -v does. */
+#define DIVIDE_FLAGS (BUILTIN_ENABLED | ARRAYREF_BUILTIN)
 __attribute__((visibility("default"))) struct builtin divide_struct = {
-    "divide", divide_builtin, BUILTIN_ENABLED, divide_doc, "divide [-v var] dividend divisor", NULL,
+    "divide", divide_builtin, DIVIDE_FLAGS, divide_doc, "divide [-v var] dividend divisor", NULL,
 };

@@ -89,6 +89,11 @@ command_runner::run_result run_script(const std::string& script,
     words.push_back(path);
     auto result = command_runner::run_program(words, options.where);
     ::unlink(path.c_str());
+    // bash names the script in its messages: one name for every run, so
+    // that two runs' messages compare.
+    for (auto at = result.err.find(path); at != std::string::npos; at = result.err.find(path)) {
+        result.err.replace(at, path.size(), "script");
+    }
     return result;
 }
 
@@ -103,6 +108,14 @@ bool bash_forks() {
         return command_runner::ends_within(words, 5);
     }();
     return forks;
+}
+
+// How a process ended, as a failure would name it.
+std::string ending_of(int wait_status) {
+    if (WIFSIGNALED(wait_status)) {
+        return "signal " + std::to_string(WTERMSIG(wait_status));
+    }
+    return "exit " + std::to_string(WEXITSTATUS(wait_status));
 }
 
 void expect_exit_0(const command_runner::run_result& result) {
@@ -257,47 +270,126 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     script_case_name);
 
-// divide -v NAME, then printf -v NAME, on one line of a script after the
-// setup: the same status, the same message of bash's but for the
-// builtin's name, and the script goes on.
-void expect_refused_as_printf_refuses(const std::string& setup, const std::string& name,
-                                      int status) {
-    const std::string word = bash_word(name);
-    std::string script = setup;
-    script.append("\ndivide -v ").append(word).append(" 7 2; echo \"divide $?\"; printf -v ");
-    script.append(word).append(" x; echo \"printf $?\"\necho \"went on\"");
-    const auto result = run_script(script);
-    expect_exit_0(result);
-    const std::string statuses = std::to_string(status);
-    std::string out = "divide ";
-    out.append(statuses).append("\nprintf ").append(statuses).append("\nwent on\n");
-    EXPECT_EQ(result.out, out);
-    const auto messages = lines_of(result.err);
-    ASSERT_EQ(messages.size(), 2U) << result.err;
-    std::string printf_message = messages[1];
-    if (const auto at = printf_message.find("printf: "); at != std::string::npos) {
-        printf_message.replace(at, 6, "divide");
-    }
-    EXPECT_EQ(messages[0], printf_message);
+// One call of the builtin after a setup, and the lines after it that show
+// the variables; the same call to another command that should do the same.
+struct comparison_case {
+    const char* name = "";
+    std::string setup;
+    std::string words;  // the call's, after its command name, as the script has them
+    std::string after;
+};
+
+void PrintTo(const comparison_case& c, std::ostream* out) {
+    *out << testing::PrintToString(c.setup + "\n" + "divide " + c.words + "\n" + c.after);
 }
 
-// A name that cannot be assigned is refused with printf -v's message and
-// status, and the script goes on, in posix mode too.
-TEST(bash_builtin, a_name_it_cannot_assign_is_refused_as_printf_refuses_it) {
-    struct refusal {
-        const char* what;
-        const char* setup;
-        const char* name;
-        int status;
+std::string comparison_case_name(const testing::TestParamInfo<comparison_case>& row) {
+    return row.param.name;
+}
+
+// The call and the reference's, each after the setup in a shell of its
+// own: the same ending, the same status and output, the same variables
+// after, and the same messages of bash's, the builtin's name in printf's
+// place; and the script goes on.
+void expect_as_reference(const std::string& setup, const std::string& call,
+                         const std::string& reference, const std::string& after) {
+    const auto script = [&](const std::string& line) {
+        return setup + "\n" + line + "\necho \"status $?\"\n" + after + "\necho \"went on\"";
     };
-    for (const auto& [what, setup, name, status] :
-         {refusal{"readonly", "readonly r=1", "r", 1}, refusal{"not an identifier", ":", "1x", 2},
-          refusal{"not an array reference", ":", "a[", 2}}) {
-        SCOPED_TRACE(what);
-        expect_refused_as_printf_refuses(setup, name, status);
-        SCOPED_TRACE("posix mode");
-        expect_refused_as_printf_refuses(std::string("set -o posix\n") + setup, name, status);
+    const auto ours = run_script(script(call));
+    auto theirs = run_script(script(reference));
+    for (auto at = theirs.err.find("printf: "); at != std::string::npos;
+         at = theirs.err.find("printf: ", at)) {
+        theirs.err.replace(at, 6, "divide");
     }
+    EXPECT_EQ(ending_of(ours.wait_status), ending_of(theirs.wait_status));
+    EXPECT_EQ(ours.out, theirs.out);
+    EXPECT_EQ(ours.err, theirs.err);
+}
+
+// divide -v NAME against printf -v NAME: every name that printf -v
+// assigns, refuses or cannot bind, in posix mode too; bash's word flags
+// and its special variables as printf -v leaves them.
+class divide_v_as_printf_v : public testing::TestWithParam<comparison_case> {};
+
+TEST_P(divide_v_as_printf_v, gives_the_same_status_messages_and_variables) {
+    const comparison_case& row = GetParam();
+    for (const char* mode : {"", "set -o posix\n"}) {
+        SCOPED_TRACE(*mode == '\0' ? "bash's default mode" : "posix mode");
+        expect_as_reference(mode + row.setup, "divide -v " + row.words + " 7 2",
+                            "printf -v " + row.words + " %s '7 / 2 is 3.5'", row.after);
+    }
+}
+
+// shopt's name for a subscript expanded once, in this bash: 5.3 renamed
+// assoc_expand_once to array_expand_once.
+constexpr const char* expand_once =
+    "shopt -s array_expand_once 2>/dev/null || shopt -s assoc_expand_once\n";
+constexpr const char* key_setup = "declare -A m\nk='$(echo x)]'";
+
+INSTANTIATE_TEST_SUITE_P(
+    in_one_shell, divide_v_as_printf_v,
+    testing::Values(
+        comparison_case{"readonly", "readonly r=1", "r", "declare -p r"},
+        comparison_case{"not_an_identifier", ":", "1x", ""},
+        comparison_case{"not_an_array_reference", ":", "'a['", ""},
+        // bash binds nothing, and says why.
+        comparison_case{"subscript_before_the_start", "a=(x y)", "'a[-5]'", "declare -p a"},
+        // bash's own, which take no assignment.
+        comparison_case{"groups", ":", "GROUPS", "declare -p GROUPS"},
+        comparison_case{"funcname", "f() {", "FUNCNAME", "declare -p FUNCNAME\n}\nf"},
+        // bash splits on the new IFS at once.
+        comparison_case{"ifs", ":", "IFS", "declare -p IFS\nw=a7b/c\nprintf '[%s]' $w"},
+        // A subscript expanded once or twice, and a key that holds "]".
+        comparison_case{"quoted_subscript_expand_once_on", std::string(expand_once) + key_setup,
+                        "'m[$k]'", "declare -p m"},
+        comparison_case{"quoted_subscript_expand_once_off", key_setup, "'m[$k]'", "declare -p m"},
+        comparison_case{"key_holding_a_bracket_expand_once_on",
+                        std::string(expand_once) + key_setup, "m[\"$k\"]", "declare -p m"},
+        comparison_case{"key_holding_a_bracket_expand_once_off", key_setup, "m[\"$k\"]",
+                        "declare -p m"}),
+    comparison_case_name);
+
+// The builtin against the command, given the same words in the same
+// shell: only exactly -v NAME is the builtin's own, and bash splits an
+// operand that looks like an assignment for the builtin as for the
+// command.
+class divide_as_the_command : public testing::TestWithParam<comparison_case> {};
+
+TEST_P(divide_as_the_command, gives_the_same_status_output_and_variables) {
+    if (!bash_forks()) {
+        GTEST_SKIP() << "this bash hangs when it forks (qemu's i386 emulation), as for the command";
+    }
+    const comparison_case& row = GetParam();
+    std::string command;
+    for (const char* word : divide_command_line) {
+        command += bash_word(word) + " ";
+    }
+    expect_as_reference(row.setup, "divide " + row.words, command + row.words, row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    in_one_shell, divide_as_the_command,
+    testing::Values(comparison_case{"v_and_a_name_in_one_word", ":", "-vx y 7 2", "declare -p y"},
+                    comparison_case{"v_and_more_in_one_word", ":", "-vfoo x 7 2", "declare -p x"},
+                    comparison_case{"assignment_like_operand", "v='1 2'", "a=$v 3",
+                                    "declare -p a"}),
+    comparison_case_name);
+
+// A write that fails with no errno of its own (a count below -1, which
+// strace answers bash's first write with) after a failed command in the
+// same shell left errno set: an I/O error, not that command's reason.
+TEST(bash_builtin, a_write_failed_with_no_errno_is_an_io_error_after_a_failed_command) {
+    const auto result =
+        run_script("[ -d /nonexistent ] || divide 7 2\necho \"status $?\"",
+                   {.where = command_runner::standard_output::pipe,
+                    .interactive = false,
+                    .environment = {},
+                    .wrapper = command_runner::around_strace_warnings(
+                        command_runner::writes_answered("retval=18446744073709547520"))});  // -4096
+    expect_exit_0(result);
+    EXPECT_EQ(result.out, "status 1\n");
+    EXPECT_EQ(result.err, "divide: write error: Input/output error\n");
 }
 
 // Printable ASCII, tabs and newlines.
@@ -320,14 +412,6 @@ TEST(bash_builtin, help_gives_the_usage_a_summary_and_the_manual_page) {
     EXPECT_NE(result.out.find("divide(1)"), std::string::npos) << result.out;
     EXPECT_EQ(lines.back(), "status 0");
     EXPECT_EQ(result.err, "");
-}
-
-// How a process ended, as a failure would name it.
-std::string ending_of(int wait_status) {
-    if (WIFSIGNALED(wait_status)) {
-        return "signal " + std::to_string(WTERMSIG(wait_status));
-    }
-    return "exit " + std::to_string(WEXITSTATUS(wait_status));
 }
 
 // In an interactive shell, a signal that bash's handlers take (Ctrl-C, or

@@ -260,4 +260,11 @@ std::vector<std::string> writes_answered(const std::string& answer) {
     return words;
 }
 
+std::vector<std::string> around_strace_warnings(const std::vector<std::string>& strace_words) {
+    std::vector<std::string> words{"/bin/sh", "-c", "exec \"$@\" 3>&2 2>/dev/null", "sh"};
+    words.insert(words.end(), strace_words.begin(), strace_words.end());
+    words.insert(words.end(), {"/bin/sh", "-c", "exec \"$@\" 2>&3 3>&-", "sh"});
+    return words;
+}
+
 }  // namespace command_runner

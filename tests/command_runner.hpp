@@ -52,6 +52,12 @@ bool ends_within(const std::vector<std::string>& words, int seconds);
 // the first write unless the answer says which ("error=EIO:when=2+").
 std::vector<std::string> writes_answered(const std::string& answer);
 
+// The strace words given, run so that strace's own warnings (that a count
+// wider than 32 bits would be cut for a 32-bit process) stay off the
+// standard error of the program it starts: that goes around strace on
+// descriptor 3.
+std::vector<std::string> around_strace_warnings(const std::vector<std::string>& strace_words);
+
 // Runs any program, words[0] being its path, in the same way.
 run_result run_program(const std::vector<std::string>& words,
                        standard_output where = standard_output::pipe);

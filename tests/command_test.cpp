@@ -101,16 +101,6 @@ void expect_write_error(const run_result& result, const std::vector<std::string>
                        << "\nexpected \"divide: write error: " << reasons.front() << "\\n\"";
 }
 
-// strace warns on its standard error that a count wider than 32 bits would
-// be cut for a 32-bit process. The command's standard error goes around
-// strace on descriptor 3, so that it holds nothing but the command's words.
-std::vector<std::string> around_strace_warnings(const std::vector<std::string>& strace_words) {
-    std::vector<std::string> words{"/bin/sh", "-c", "exec \"$@\" 3>&2 2>/dev/null", "sh"};
-    words.insert(words.end(), strace_words.begin(), strace_words.end());
-    words.insert(words.end(), {"/bin/sh", "-c", "exec \"$@\" 2>&3 3>&-", "sh"});
-    return words;
-}
-
 // Each row: where standard output goes, how its writes are answered, and
 // what the command must then leave behind.
 TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_stopped) {
@@ -202,7 +192,7 @@ TEST(divide_command_write_fault, is_reported_with_status_1_or_resumed_where_it_s
          1,
          standard_output::pipe,
          {"7", "2"},
-         around_strace_warnings(
+         command_runner::around_strace_warnings(
              command_runner::writes_answered("retval=18446744073709547520")),  // -4096
          "",
          io_error},
