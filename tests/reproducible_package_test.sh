@@ -18,8 +18,7 @@ packages=()
 labels=()
 build() { # folder that holds the source, umask, label
     (umask "$2" && cd "$1" && cmake -S . -B build/package "${configure[@]}" -DBUILD_TESTING=OFF >/dev/null &&
-        cmake --build build/package >/dev/null &&
-        cpack -G DEB --config build/package/CPackConfig.cmake -B "$PWD/build/package" >/dev/null)
+        cmake --build build/package --target package >/dev/null)
     packages+=("$(ls "$1"/build/package/divide_*.deb)")
     labels+=("$3")
 }
@@ -46,4 +45,5 @@ fi
 for i in "${!packages[@]}"; do
     cmp "${packages[0]}" "${packages[i]}" || { echo "${labels[0]} and ${labels[i]} differ" >&2; exit 1; }
 done
-echo "$(basename "${packages[0]}"): the same $(stat -c %s "${packages[0]}") bytes ($(sha256sum <"${packages[0]}" | cut -c1-16)) from: $(IFS=';'; echo "${labels[*]}" | sed 's/;/; /g')"
+from=$(IFS=';'; echo "${labels[*]}")
+echo "$(basename "${packages[0]}"): the same $(stat -c %s "${packages[0]}") bytes ($(sha256sum <"${packages[0]}" | cut -c1-16)) from: ${from//;/; }"
