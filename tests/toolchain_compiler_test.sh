@@ -20,8 +20,10 @@ configure=(-S "$source" -G Ninja --toolchain "$source/cmake/musl.cmake" -DCMAKE_
 build() { # label, folder, configure arguments...
     local label=$1 folder=$2
     shift 2
-    cmake "${configure[@]}" -B "$folder" "$@" >"$folder.log" 2>&1 && cmake --build "$folder" --target divide >>"$folder.log" 2>&1 ||
-        { cat "$folder.log" >&2; fail "$label: the build failed"; }
+    if ! { cmake "${configure[@]}" -B "$folder" "$@" >"$folder.log" 2>&1 &&
+        cmake --build "$folder" --target divide >>"$folder.log" 2>&1; }; then
+        cat "$folder.log" >&2; fail "$label: the build failed"
+    fi
 }
 check() { # label, build folder, architecture, ELF machine
     local got
