@@ -32,7 +32,7 @@ endfunction()
 # caller chose one, so that the same commit gives the same bytes wherever
 # and whenever it is built: from a git checkout, git says it; in a release
 # tarball, git archive has written it into cmake/commit-time. dpkg-deb
-# stamps the archive's members with it, and no file later than it.
+# stamps the archive's members with it.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   file(STRINGS ${DIVIDE_PACKAGE_SOURCE_DIR}/cmake/commit-time commit_time LIMIT_COUNT 1)
   if(NOT commit_time MATCHES "^[0-9]+$")
@@ -140,9 +140,15 @@ foreach(file IN LISTS files)
 endforeach()
 file(WRITE ${tree}/DEBIAN/md5sums "${sums}")
 
-# Modes fixed here, whatever the builder's umask: a folder 755, a file 644
-# and a program 755. dpkg-deb takes them as they are, and root as owner.
+# Modes and times fixed here, whatever the builder's umask and the time of
+# the checkout: a folder 755, a file 644 and a program 755, every time the
+# commit's. dpkg-deb takes the modes as they are, with root as owner, and
+# lowers a later time to SOURCE_DATE_EPOCH, but keeps an earlier one: that
+# of a file copied from an older checkout.
 run(chmod -R u=rwX,go=rX ${tree})
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  run(find ${tree} -exec touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} {} +)
+endif()
 
 # Written beside its final name, then renamed, so that a failure leaves no
 # package that looks whole; then no other version's package stays beside it.
