@@ -129,7 +129,7 @@ list(JOIN built_using ", " built_using)
 file(MAKE_DIRECTORY ${tree}/DEBIAN)
 run(dpkg-gencontrol -c${debian}/control.in -l${debian}/changelog -f${work}/files
     -P${tree} -v${DIVIDE_PACKAGE_VERSION} -DArchitecture=${architecture}
-    "-Vdivide:Maintainer=${DIVIDE_PACKAGE_MAINTAINER}" "-Vdivide:Places=${DIVIDE_PACKAGE_PLACES}"
+    "-DMaintainer=${DIVIDE_PACKAGE_MAINTAINER}" "-Vdivide:Places=${DIVIDE_PACKAGE_PLACES}"
     "-Vshlibs:Depends=${depends}" "-Vdivide:Built-Using=${built_using}")
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${tree} ${root}/*)
 list(SORT files)

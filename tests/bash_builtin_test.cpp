@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -326,11 +327,10 @@ TEST(bash_builtin, help_gives_the_usage_a_summary_and_the_manual_page) {
 // The columns that a terminal gives a line: a tab goes on to the next
 // multiple of 8.
 std::size_t columns_of(const std::string& line) {
-    std::size_t columns = 0;
-    for (const char c : line) {
-        columns = c == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
-    }
-    return columns;
+    return std::accumulate(line.begin(), line.end(), std::size_t{0},
+                           [](std::size_t columns, char c) {
+                               return c == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
+                           });
 }
 
 // help's lines fit 80 columns, as bash's own builtins' do; help -m shows

@@ -64,7 +64,8 @@ for prefix in "$work/empty" "$work/lived-in" "$work/made/by/install"; do
     [[ $prefix == */made/* ]] && install "$prefix" "$@"
     # The package's staged install, between, is not the user's.
     if [[ $prefix == */empty ]]; then
-        DIVIDE_PACKAGE_OUTPUT=$top/package cmake --build "$build" --target package >/dev/null
+        DIVIDE_PACKAGE_OUTPUT=$top/package cmake --build "$build" --target package >"$top/package.log" 2>&1 ||
+            fail "the package target failed: $(cat "$top/package.log")"
     fi
     if [[ -e $build/bash/divide ]]; then
         test -f "$prefix/lib/bash/divide" || fail "bash builtin not installed in lib/bash"
