@@ -6,12 +6,12 @@
 #   divide_record_folders      every folder under the prefix that the install may make
 # It keeps the record that the uninstall target reads (cmake/uninstall.cmake):
 # install_files.txt and install_folders.txt, a path a line. CMake's own
-# install_manifest.txt will not do: every install rewrites it, cpack's
-# staged one too, which would leave a prefix install unrecorded. This
+# install_manifest.txt will not do: every install rewrites it, the
+# package's staged one too, which would leave a prefix install unrecorded. This
 # record grows until an uninstall empties it, so that one uninstall takes
 # away what every install since the last one put in.
 cmake_policy(VERSION 3.25)
-# cpack's staged install, for the package, is cpack's own.
+# The package's staged install (cmake/package-deb.cmake) is its own.
 if("$ENV{DIVIDE_PACKAGE_STAGING}")
   return()
 endif()

@@ -1,6 +1,6 @@
 # Static analysis and formatting checks, run by the lint preset. clang-tidy
-# runs on every compile (set up at the top of the project); cppcheck and
-# clang-format run as tests.
+# runs on every compile (set up at the top of the project); cppcheck,
+# clang-format and shellcheck run as tests.
 
 find_program(CPPCHECK cppcheck REQUIRED)
 find_program(CLANG_FORMAT clang-format REQUIRED)
@@ -21,8 +21,16 @@ add_test(NAME cppcheck
                  --suppress=unusedStructMember --suppress=normalCheckLevelMaxBranches
                  -i${CMAKE_BINARY_DIR})
 
-file(GLOB_RECURSE formatted_sources CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/*.[ch]pp ${PROJECT_SOURCE_DIR}/src/*.[ch] ${PROJECT_SOURCE_DIR}/tests/*.[ch]pp
-     ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp)
-add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
-set_tests_properties(cppcheck clang_format PROPERTIES TIMEOUT 60)
+# clang-format checks the C and C++ files; the format-fix target rewrites
+# them as it wants them, and the test's failure says so.
+set(format ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DCLANG_FORMAT=${CLANG_FORMAT})
+add_test(NAME clang_format
+         COMMAND ${format} -DMODE=check "-DFIX=cmake --build ${CMAKE_BINARY_DIR} --target format-fix" -P
+                 ${CMAKE_CURRENT_LIST_DIR}/format.cmake)
+add_custom_target(format-fix COMMAND ${format} -DMODE=fix -P ${CMAKE_CURRENT_LIST_DIR}/format.cmake VERBATIM)
+
+# shellcheck on every shell file, found by its #! line.
+find_program(SHELLCHECK shellcheck REQUIRED)
+add_test(NAME shellcheck COMMAND ${PROJECT_SOURCE_DIR}/tests/shell_lint_test.sh ${PROJECT_SOURCE_DIR} ${SHELLCHECK})
+set_tests_properties(cppcheck PROPERTIES TIMEOUT 60)
+set_tests_properties(clang_format shellcheck PROPERTIES TIMEOUT 120)

@@ -60,7 +60,7 @@ static int divide_builtin(WORD_LIST* list) {
 
 /* What enable -f looks up by name, and help prints. */
 static char* divide_doc[] = {
-    "State the quotient of two integers in one line, cut off, never rounded.",
+    "State the quotient of two integers, cut off, never rounded.",
     "",
     "Writes the line that the divide command writes for DIVIDEND and DIVISOR:",
     "see divide(1).",

@@ -23,10 +23,10 @@ identity() { # class, byte order, machine
 # (arm64, ppc64el, s390x...), the builtin needs the loader too, which any
 # dynamically linked process, bash too, has loaded already.
 needed=$("$readelf" -d "$builtin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | grep -vxE 'ld[-.a-z0-9_]*\.so\.[0-9]+')
-[[ $needed == libc.so.6 ]] || fail "the builtin needs $(echo $needed), not libc.so.6 alone (and the dynamic loader)"
+[[ $needed == libc.so.6 ]] || fail "the builtin needs ${needed//$'\n'/ }, not libc.so.6 alone (and the dynamic loader)"
 
 exported=$("$nm" -D --defined-only "$builtin" | awk '{ print $NF }')
-[[ $exported == divide_struct ]] || fail "the builtin exports $(echo $exported), not divide_struct alone"
+[[ $exported == divide_struct ]] || fail "the builtin exports ${exported//$'\n'/ }, not divide_struct alone"
 
 # Weak references (the start files' __cxa_finalize and the like) call
 # nothing unless something else defines them.
@@ -34,4 +34,4 @@ undefined=$("$nm" -D --undefined-only "$builtin" | awk '$1 == "U" { print $NF }'
 if grep -xE '_Z.*|abort|exit|_exit|_Exit|raise|kill|__assert_fail|__cxa_.*|_Unwind_.*' <<<"$undefined"; then
     fail "the builtin calls the above: a C++ runtime, or an end of the process"
 fi
-echo "$(basename "$builtin"): machine $(identity "$builtin"), needs $("$readelf" -d "$builtin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | tr '\n' ' ')and exports divide_struct; calls $(echo $undefined)"
+echo "$(basename "$builtin"): machine $(identity "$builtin"), needs $("$readelf" -d "$builtin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | tr '\n' ' ')and exports divide_struct; calls ${undefined//$'\n'/ }"

@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -412,6 +414,35 @@ TEST(bash_builtin, help_gives_the_usage_a_summary_and_the_manual_page) {
     EXPECT_NE(result.out.find("divide(1)"), std::string::npos) << result.out;
     EXPECT_EQ(lines.back(), "status 0");
     EXPECT_EQ(result.err, "");
+}
+
+// The columns that a terminal gives a line: a tab goes on to the next
+// multiple of 8.
+std::size_t columns_of(const std::string& line) {
+    return std::accumulate(line.begin(), line.end(), std::size_t{0},
+                           [](std::size_t columns, char c) {
+                               return c == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
+                           });
+}
+
+// help's lines fit 80 columns, as bash's own builtins' do; help -m shows
+// help -d's line 4 columns further in, and help's lines as they are.
+TEST(bash_builtin, help_fits_80_columns) {
+    struct help_case {
+        const char* call = "";
+        std::size_t indent = 0;
+    };
+    for (const auto& [call, indent] :
+         {help_case{"help divide", 0}, help_case{"help -d divide", 4}}) {
+        SCOPED_TRACE(call);
+        const auto result = run_script(call);
+        expect_exit_0(result);
+        const auto lines = lines_of(result.out);
+        EXPECT_FALSE(lines.empty());
+        for (const auto& line : lines) {
+            EXPECT_LE(indent + columns_of(line), 80U) << testing::PrintToString(line);
+        }
+    }
 }
 
 // In an interactive shell, a signal that bash's handlers take (Ctrl-C, or

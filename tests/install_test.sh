@@ -3,7 +3,7 @@
 # (through the emulator words that follow the build folder, if any) and,
 # natively, loads the installed bash builtin by name as bash finds it in
 # <prefix>/lib/bash; then uninstalls it all and finds everything as it was:
-# an empty prefix (with cpack's staged install for the package between),
+# an empty prefix (with the package's staged install between),
 # one that already held folders of its own, and a nested one that the
 # install made, installed twice before one uninstall. Then
 # what a user who may not write meets: an uninstall that cannot remove
@@ -62,9 +62,10 @@ for prefix in "$work/empty" "$work/lived-in" "$work/made/by/install"; do
     before=$(snapshot)
     install "$prefix" "$@"
     [[ $prefix == */made/* ]] && install "$prefix" "$@"
-    # cpack's staged install, between, is not the user's.
+    # The package's staged install, between, is not the user's.
     if [[ $prefix == */empty ]]; then
-        cpack -G DEB --config "$build/CPackConfig.cmake" -B "$top/package" >/dev/null
+        DIVIDE_PACKAGE_OUTPUT=$top/package cmake --build "$build" --target package >"$top/package.log" 2>&1 ||
+            fail "the package target failed: $(cat "$top/package.log")"
     fi
     if [[ -e $build/bash/divide ]]; then
         test -f "$prefix/lib/bash/divide" || fail "bash builtin not installed in lib/bash"
@@ -75,7 +76,7 @@ for prefix in "$work/empty" "$work/lived-in" "$work/made/by/install"; do
     fi
     uninstall || fail "uninstall from $prefix failed: $(cat "$out")"
     compare "uninstall from $prefix" "$before"
-    ! grep -F "$top/package" "$out" || fail "the uninstall removed what cpack had staged"
+    ! grep -F "$build/package-deb/" "$out" || fail "the uninstall removed what the package had staged"
 done
 
 as_user=()

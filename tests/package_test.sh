@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, checks what it holds and
-# with "lintian" last, holds it to lintian: any tag at all fails.
+# with "lintian" last, holds it to lintian: any tag at all fails. The
+# package replaces other versions' packages for its architecture in the
+# folder it goes to (those of a version bump, in any order of their
+# names), and leaves other architectures' alone.
 # Where the build has the bash builtin, the package holds it where bash
 # looks, and depends on the C library it needs.
 #   package_test.sh BUILD VERSION ARCHITECTURE [lintian]
@@ -9,14 +12,22 @@ build=$1
 version=$2
 architecture=$3
 check_lintian=${4:-}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-package=$out/divide_${version}_$architecture.deb
-[[ -f $package ]] || { echo "no divide_${version}_$architecture.deb in $out: $(ls "$out")" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+out=$work/packages
+mkdir "$out"
 
 fail() { echo "$*" >&2; exit 1; }
+
+other_architecture=divide_${version}_not-$architecture.deb
+touch "$out/divide_0.9.10_$architecture.deb" "$out/divide_1.10.0_$architecture.deb" "$out/$other_architecture"
+DIVIDE_PACKAGE_OUTPUT=$out cmake --build "$build" --target package >"$work/log" 2>&1 ||
+    { cat "$work/log" >&2; fail "the package target failed"; }
+package=$out/divide_${version}_$architecture.deb
+left=$(cd "$out" && echo divide_*_"$architecture".deb)
+[[ $left == "$(basename "$package")" ]] || fail "in the package's folder, $left: not divide_${version}_$architecture.deb alone"
+[[ -e $out/$other_architecture ]] || fail "another architecture's package, $other_architecture, was removed"
+
 field() { dpkg-deb -f "$package" "$1"; }
 contents=$(dpkg-deb -c "$package")
 for file in usr/bin/divide usr/share/man/man1/divide.1.gz usr/share/doc/divide/copyright \

@@ -20,14 +20,16 @@ configure=(-S "$source" -G Ninja --toolchain "$source/cmake/musl.cmake" -DCMAKE_
 build() { # label, folder, configure arguments...
     local label=$1 folder=$2
     shift 2
-    cmake "${configure[@]}" -B "$folder" "$@" >"$folder.log" 2>&1 && cmake --build "$folder" --target divide >>"$folder.log" 2>&1 ||
-        { cat "$folder.log" >&2; fail "$label: the build failed"; }
+    if ! { cmake "${configure[@]}" -B "$folder" "$@" >"$folder.log" 2>&1 &&
+        cmake --build "$folder" --target divide >>"$folder.log" 2>&1; }; then
+        cat "$folder.log" >&2; fail "$label: the build failed"
+    fi
 }
 check() { # label, build folder, architecture, ELF machine
     local got
     got=$(od -An -tu2 -j18 -N2 "$2/divide" | tr -d ' ')
     [[ $got == "$4" ]] || fail "$1: ELF machine $got, not $4"
-    grep -q "CPACK_DEBIAN_PACKAGE_ARCHITECTURE \"$3\"" "$2/CPackConfig.cmake" || fail "$1: package not labelled $3"
+    grep -qx "set(DIVIDE_PACKAGE_ARCHITECTURE \[==\[$3\]==\])" "$2/package-settings.cmake" || fail "$1: package not labelled $3"
     echo "$1: an $3 command and package"
 }
 # Every DEB_BUILD_*, DEB_HOST_* and DEB_TARGET_* variable, as
