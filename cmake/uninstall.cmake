@@ -4,11 +4,13 @@
 # The record (install-record.cmake writes it) stays until everything in it
 # is gone: a file or folder that cannot be removed fails the target and
 # leaves the record whole, so that the user who installed can run it again.
-# What is already gone is no error.
+# What is already gone is no error, and neither is an uninstall with
+# nothing left to remove: the state that the user asked for is there.
 set(files ${BUILD}/install_files.txt)
 set(folders ${BUILD}/install_folders.txt)
 if(NOT EXISTS ${files})
-  message(FATAL_ERROR "Nothing to uninstall: no ${files} (run cmake --install first)")
+  message(STATUS "Nothing to uninstall: this build has installed nothing since its last uninstall")
+  return()
 endif()
 
 # rm and rmdir, not file(REMOVE), which says nothing of a file it could not

@@ -5,7 +5,8 @@
 # <prefix>/lib/bash; then uninstalls it all and finds everything as it was:
 # an empty prefix (with the package's staged install between),
 # one that already held folders of its own, and a nested one that the
-# install made, installed twice before one uninstall. Then
+# install made, installed twice before one uninstall; after which one more
+# uninstall has nothing to do, and succeeds. Then
 # what a user who may not write meets: an uninstall that cannot remove
 # fails, names the file, keeps the record, and succeeds once it can; an
 # install says in its own line that it cannot write. As root, which may
@@ -78,6 +79,9 @@ for prefix in "$work/empty" "$work/lived-in" "$work/made/by/install"; do
     compare "uninstall from $prefix" "$before"
     ! grep -F "$build/package-deb/" "$out" || fail "the uninstall removed what the package had staged"
 done
+# Once all is gone, another uninstall has nothing to do, and that is no error.
+uninstall || fail "an uninstall with nothing left to remove failed: $(cat "$out")"
+grep -q '^-- Nothing to uninstall' "$out" || fail "an uninstall with nothing left to remove did not say so: $(cat "$out")"
 
 as_user=()
 if [[ $(id -u) == 0 ]]; then
