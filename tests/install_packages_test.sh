@@ -202,9 +202,9 @@ line=""
 #   ANSWER   "-": no terminal; otherwise a terminal, and the line typed at it
 #   COMMAND  the script's arguments; "apt-get ..." run by hand; "line": the
 #            line that the last step printed for root, run by bash in /
-#   CHECK    out:TEXT, calls:TEXT, record:NAME, has:NAME, auto:NAME, each
-#            negated as :!; same (dpkg's list and apt's marks as the world
-#            began), no-rc, no-record, no-legacy (1.1.0's record in the
+#   CHECK    out:TEXT, calls:TEXT, record:NAME, has:NAME, auto:NAME,
+#            home:PATH (in the user's home), each negated as :!; same
+#            (dpkg's list and apt's marks as the world began), no-rc, no-record, no-legacy (1.1.0's record in the
 #            user's home), tidy (the user's TMPDIR and home empty), log (the
 #            log that the output names, in that TMPDIR, holds apt's error)
 step() {
@@ -245,6 +245,7 @@ step() {
         no-record) [[ ! -e $state ]] ;;
         no-legacy) [[ ! -e $home/.local/state/divide ]] ;;
         tidy) [[ -z $(find "$home" "$tmp" -mindepth 1) ]] ;;
+        home:*) [[ -e $home/$what ]] ;;
         log)
             what=$(sed -n 's/.*its whole output is in \(.*\)$/\1/p' "$work/out")
             [[ -n $what && $what == "$tmp"/* ]] && grep -q '^E: Failed to fetch' "$what" ;;
@@ -270,9 +271,13 @@ step "w (sudo) installs: what build left out comes in, recorded with u's" \
     w - 0 install has:ninja-build has:dpkg-dev record:ninja-build record:libninja record:dpkg-dev \
     record:make record:!perl tidy
 step "w (sudo) installs again: nothing runs" w - 0 install 'calls:!apt-get' 'out:!installing' tidy
-step "u removes -y: both runs' packages purged, dpkg's list and apt's marks as before, no record" \
-    u - 0 "remove -y" 'calls:apt-get purge -y' same no-rc no-record tidy
-step "w removes -y: nothing is left to remove" w - 0 "remove -y" 'out:nothing to remove' 'calls:!apt-get' tidy
+# The test level's unpacked bash: u's ~/.cache made by the script, w's there before.
+mkdir -p "$work/home/u/.cache/divide/bash-arm64/bin" "$work/home/w/.cache/divide/bash-arm64/bin" "$work/home/w/.cache/other"
+touch "$work/home/u/.cache/divide/made-its-folder"
+step "u removes -y: both runs' packages purged, dpkg's list and apt's marks as before, no record, no ~/.cache" \
+    u - 0 "remove -y" 'calls:apt-get purge -y' same no-rc no-record tidy 'out:apt-get clean'
+step "w removes -y: nothing is left to remove; ~/.cache/divide goes, and ~/.cache stays" w - 0 "remove -y" \
+    'out:nothing to remove' 'calls:!apt-get' home:.cache/other home:!.cache/divide
 
 world "g++ gcc cmake perl git apt old" "gcc old"
 step "root installs, g++ installed by hand before" root - 0 install record:make record:!g++ record:!gcc
