@@ -65,8 +65,8 @@ target_compile_features(divide_bash_builtin PRIVATE cxx_std_20)
 # preprocessor past any -U of the driver's, so a header included before
 # each source takes them out; GCC 15 turns them on at -O0 unless told not
 # to.
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h
-     "#undef _GLIBCXX_ASSERTIONS\n#ifndef _GLIBCXX_NO_ASSERTIONS\n#define _GLIBCXX_NO_ASSERTIONS 1\n#endif\n")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h CONTENT
+     "#undef _GLIBCXX_ASSERTIONS\n#ifndef _GLIBCXX_NO_ASSERTIONS\n#define _GLIBCXX_NO_ASSERTIONS 1\n#endif\n" @ONLY)
 target_compile_options(
   divide_bash_builtin
   PRIVATE -fstack-protector-strong
@@ -74,7 +74,8 @@ target_compile_options(
 # bash looks up divide_struct alone. The C++ library's templates would be
 # exported too (its headers ask for default visibility), and their unique
 # symbols would keep enable -d from unloading the builtin.
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin.map "{ global: divide_struct; local: *; };\n")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin.map
+     CONTENT "{ global: divide_struct; local: *; };\n" @ONLY)
 # No C++ runtime: the C library, and libgcc for the arithmetic that some
 # CPUs do in software (64-bit division on 32-bit ones).
 # It lives in the user's shell: its relocations are all made at load and

@@ -79,12 +79,20 @@ set(DIVIDE_PACKAGE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(DIVIDE_PACKAGE_VERSION ${PROJECT_VERSION})
 set(DIVIDE_PACKAGE_STATIC ${DIVIDE_COMMAND_STATIC})
 set(DIVIDE_PACKAGE_BUILTIN_DESTINATION ${DIVIDE_BUILTIN_DESTINATION})
-set(settings "# Written by cmake/package.cmake at each configure.\n")
+set(settings "# Written by cmake/package.cmake when a configure changes it.\n")
 foreach(name SOURCE_DIR VERSION ARCHITECTURE MAINTAINER PLACES STATIC BUILTIN_DESTINATION STRIP
              DYNAMIC_OBJECTS LIBRARY_FOLDERS EMBEDDED_LIBRARIES)
   string(APPEND settings "set(DIVIDE_PACKAGE_${name} [==[${DIVIDE_PACKAGE_${name}}]==])\n")
 endforeach()
-file(WRITE ${CMAKE_BINARY_DIR}/package-settings.cmake "${settings}")
+# Rewritten only when it changes (file(CONFIGURE) would read an @ in a
+# setting as a variable's name), so that a configure leaves the build be.
+set(written "")
+if(EXISTS ${CMAKE_BINARY_DIR}/package-settings.cmake)
+  file(READ ${CMAKE_BINARY_DIR}/package-settings.cmake written)
+endif()
+if(NOT "${written}" STREQUAL "${settings}")
+  file(WRITE ${CMAKE_BINARY_DIR}/package-settings.cmake "${settings}")
+endif()
 
 # A build folder that CPack once served keeps CPackConfig.cmake, which
 # would make CMake reserve the name of the target below.

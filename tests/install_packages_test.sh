@@ -12,7 +12,7 @@ failures=0
 
 # Only these real tools, so that a missing dpkg can be faked too.
 mkdir "$work/tools"
-for tool in bash sh env sed grep sort comm tr tail cat dirname mkdir mktemp rm rmdir mv touch find awk; do
+for tool in bash sh env sed grep sort comm tr tail cat dirname mkdir mktemp rm rmdir mv touch find awk date; do
     ln -s "$(command -v "$tool")" "$work/tools/$tool"
 done
 stand_in() { # folder, name; the body on standard input
@@ -34,7 +34,11 @@ sed 's/^\(lib.*\)/\1:amd64/; s/^/ii /' "$FAKE/installed"
 sed 's/^/rc /' "$FAKE/rc"
 EOF
 stand_in "$debian" dpkg <<'EOF'
-[[ $1 == --print-architecture ]] && echo amd64
+case $1 in
+--print-architecture) echo amd64 ;;
+--print-foreign-architectures) cat "$FAKE/foreign" 2>/dev/null || true ;;
+*) exit 2 ;;
+esac
 EOF
 stand_in "$debian" apt-mark <<'EOF'
 marks=$FAKE/auto
@@ -51,7 +55,7 @@ while (($#)); do
     case $1 in
     -s) simulate=1 ;;
     -y) yes=1 ;;
-    -q | --no-install-recommends) ;;
+    -q | -d | --no-install-recommends) ;;
     -o)
         case $2 in
         Dir::State::extended_states=*) marks=${2#*=} ;;
@@ -69,8 +73,20 @@ action=$1
 shift
 ((simulate)) || echo "$line" >>"$FAKE/calls"
 echo "apt chatter"
-others() { sed -n "s/^$2 //p" "$FAKE/$1"; }
+others() { sed -n "s/^$2 //p" "$FAKE/$1"; } # a need with alternatives as a|b
 is() { grep -qx -- "$2" "$FAKE/$1" 2>/dev/null; }
+met() { # need: whether an alternative of it is installed
+    local alternative
+    for alternative in ${1//|/ }; do ! is installed "$alternative" || return 0; done
+    return 1
+}
+broken() { # need, removed: whether these take the last alternative of it
+    local alternative lost=1
+    for alternative in ${1//|/ }; do
+        if [[ $2 == *" $alternative "* ]]; then lost=0; elif is installed "$alternative"; then return 1; fi
+    done
+    ((!lost))
+}
 case $action in
 update) ;;
 install)
@@ -81,11 +97,11 @@ install)
         sed -i "/^$1\$/d" "$FAKE/rc"
         ((!$2)) || echo "$1" >>"$FAKE/auto"
         local need
-        for need in $(others depends "$1"); do add "$need" 1; done
+        for need in $(others depends "$1"); do met "$need" || add "${need%%|*}" 1; done
     }
     for package; do add "$package" 0; sed -i "/^$package\$/d" "$FAKE/auto"; done ;;
 remove | purge)
-    if ((!yes)); then
+    if ((!yes && !simulate)); then
         echo "Do you want to continue? [Y/n]"
         read -r answer || answer=no
         [[ $answer == [yY]* || -z $answer ]] || { echo "Abort."; exit 1; }
@@ -97,10 +113,14 @@ remove | purge)
         while read -r package; do
             [[ $removed == *" $package "* ]] && continue
             for need in $(others depends "$package"); do
-                [[ $removed == *" $need "* ]] && { removed+="$package "; more=1; break; }
+                ! broken "$need" "$removed" || { removed+="$package "; more=1; break; }
             done
         done <"$FAKE/installed"
     done
+    if ((simulate)); then
+        for package in $removed; do ! is installed "$package" || echo "Purg $package [1.0]"; done
+        exit 0
+    fi
     for package in $removed; do
         is installed "$package" || continue
         sed -i "/^$package\$/d" "$FAKE/installed" "$FAKE/auto"
@@ -108,14 +128,15 @@ remove | purge)
     done ;;
 autoremove)
     ((simulate)) || exit 100
-    # What no package marked manual needs, through its depends (and, as apt
-    # does unless told otherwise, its recommends and suggests).
+    # What no package marked manual needs, through its depends, each
+    # installed alternative of one (and, as apt does unless told otherwise,
+    # its recommends and suggests).
     needed=" "
     keep() {
         [[ $needed != *" $1 "* ]] && is installed "$1" || return 0
         needed+="$1 "
         local other
-        for other in $(others depends "$1") $( ((!recommends)) || others recommends "$1") \
+        for other in $(others depends "$1" | tr '|' ' ') $( ((!recommends)) || others recommends "$1") \
             $( ((!suggests)) || others suggests "$1"); do keep "$other"; done
     }
     while read -r package; do grep -qx -- "$package" "$marks" 2>/dev/null || keep "$package"; done <"$FAKE/installed"
@@ -181,9 +202,9 @@ line=""
 #   ANSWER   "-": no terminal; otherwise a terminal, and the line typed at it
 #   COMMAND  the script's arguments; "apt-get ..." run by hand; "line": the
 #            line that the last step printed for root, run by bash in /
-#   CHECK    out:TEXT, calls:TEXT, record:NAME, has:NAME, auto:NAME, each
-#            negated as :!; same (dpkg's list and apt's marks as the world
-#            began), no-rc, no-record, no-legacy (1.1.0's record in the
+#   CHECK    out:TEXT, calls:TEXT, record:NAME, has:NAME, auto:NAME,
+#            home:PATH (in the user's home), each negated as :!; same
+#            (dpkg's list and apt's marks as the world began), no-rc, no-record, no-legacy (1.1.0's record in the
 #            user's home), tidy (the user's TMPDIR and home empty), log (the
 #            log that the output names, in that TMPDIR, holds apt's error)
 step() {
@@ -224,6 +245,7 @@ step() {
         no-record) [[ ! -e $state ]] ;;
         no-legacy) [[ ! -e $home/.local/state/divide ]] ;;
         tidy) [[ -z $(find "$home" "$tmp" -mindepth 1) ]] ;;
+        home:*) [[ -e $home/$what ]] ;;
         log)
             what=$(sed -n 's/.*its whole output is in \(.*\)$/\1/p' "$work/out")
             [[ -n $what && $what == "$tmp"/* ]] && grep -q '^E: Failed to fetch' "$what" ;;
@@ -242,16 +264,20 @@ step() {
 
 world "g++ gcc cmake perl git apt old" "gcc old"
 step "u (sudo) builds: make comes in through sudo, recorded with what it needs; nothing stays in TMPDIR" \
-    u - 0 build 'out:installing 1 packages: make' 'calls:sudo env DEBIAN_FRONTEND=noninteractive sh -c' \
+    u - 0 build 'out:1 packages to install: make' 'calls:sudo env DEBIAN_FRONTEND=noninteractive sh -c' \
     'calls:apt-get install -y --no-install-recommends make' has:make record:make record:libmake \
     record:!g++ record:!cmake auto:libmake auto:!make tidy
 step "w (sudo) installs: what build left out comes in, recorded with u's" \
     w - 0 install has:ninja-build has:dpkg-dev record:ninja-build record:libninja record:dpkg-dev \
     record:make record:!perl tidy
 step "w (sudo) installs again: nothing runs" w - 0 install 'calls:!apt-get' 'out:!installing' tidy
-step "u removes -y: both runs' packages purged, dpkg's list and apt's marks as before, no record" \
-    u - 0 "remove -y" 'calls:apt-get purge -y' same no-rc no-record tidy
-step "w removes -y: nothing is left to remove" w - 0 "remove -y" 'out:nothing to remove' 'calls:!apt-get' tidy
+# The test level's unpacked bash: u's ~/.cache made by the script, w's there before.
+mkdir -p "$work/home/u/.cache/divide/bash-arm64/bin" "$work/home/w/.cache/divide/bash-arm64/bin" "$work/home/w/.cache/other"
+touch "$work/home/u/.cache/divide/made-its-folder"
+step "u removes -y: both runs' packages purged, dpkg's list and apt's marks as before, no record, no ~/.cache" \
+    u - 0 "remove -y" 'calls:apt-get purge -y' same no-rc no-record tidy 'out:apt-get clean'
+step "w removes -y: nothing is left to remove; ~/.cache/divide goes, and ~/.cache stays" w - 0 "remove -y" \
+    'out:nothing to remove' 'calls:!apt-get' home:.cache/other home:!.cache/divide
 
 world "g++ gcc cmake perl git apt old" "gcc old"
 step "root installs, g++ installed by hand before" root - 0 install record:make record:!g++ record:!gcc
@@ -295,6 +321,21 @@ mkdir -p "$work/home/u/.local/state/divide"
 printf '%s\n' make libmake >"$work/home/u/.local/state/divide/installed-packages"
 step "what 1.1.0 recorded in the user's home is removed, and so is that record" u - 0 "remove -y" \
     'calls:apt-get purge -y libmake make' has:!make has:!libmake has:old no-record no-legacy
+
+# An alternative need ("a | b") that another installed package meets:
+# apt's autoremove would keep each installed alternative of it.
+plain=("${depends[@]}")
+depends+=("apt base-passwd|adduser" "libmake adduser liba libb" "tool liba|libb")
+world "g++ gcc cmake perl git apt base-passwd old" "gcc old"
+step "root builds: make brings adduser, liba and libb" root - 0 build \
+    record:adduser record:liba record:libb record:!base-passwd
+step "root installs tool by hand, which needs liba or libb" root - 0 "apt-get install tool" has:tool
+step "remove -y purges adduser (base-passwd meets apt's need) and keeps one of tool's two" root - 0 "remove -y" \
+    'out:keeping 1 that other packages need: libb' 'calls:apt-get purge -y adduser liba libmake make' \
+    has:!adduser has:base-passwd has:apt has:!liba has:libb has:tool record:libb record:!adduser no-rc
+step "root purges tool by hand" root - 0 "apt-get purge -y tool"
+step "remove -y again: dpkg's list as before" root - 0 "remove -y" 'calls:apt-get purge -y libb' same no-rc no-record
+depends=("${plain[@]}")
 
 world "g++ cmake" ""
 step "no dpkg, every command there" nodpkg-make - 0 build 'out:every command'
