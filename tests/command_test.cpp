@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(wrong_number_of_operands, divide_command,
                                          command_case{"one", {"7"}, invalid_count},
                                          command_case{"three", {"7", "2", "1"}, invalid_count},
                                          command_case{"four", {"7", "2", "1", "4"}, invalid_count},
+                                         command_case{
+                                             "five", {"7", "2", "1", "4", "5"}, invalid_count},
                                          command_case{"three_empty", {"", "", ""}, invalid_count}),
                          case_name);
 
@@ -75,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         command_case{"minus_before_whole_part_0", {"-1", "3"}, "-1 / 3 is -0.33\n"},
         command_case{"exact", {"6", "3"}, "6 / 3 is 2\n"},
         command_case{"divisor_0", {"5", "0"}, "The quotient of 5 & 0 is undefined\n"},
+        command_case{
+            "longest_line", {"-2147483648", "0"}, "The quotient of -2147483648 & 0 is undefined\n"},
         command_case{"empty_texts", {"", ""}, "The quotient of 0 & 0 is undefined\n"},
         command_case{
             "quotient_beyond_32_bits", {"-2147483648", "-1"}, "-2147483648 / -1 is 2147483648\n"},

@@ -11,10 +11,13 @@
 # fails, names the file, keeps the record, and succeeds once it can; an
 # install says in its own line that it cannot write. As root, which may
 # write anywhere, root without its capabilities stands for that user.
+# DIVIDE_TEST_BASH, if set, holds the words that start the bash that loads
+# the builtin (a sanitized one's), split at blanks, or none.
 #   install_test.sh BUILD [EMULATOR WORDS...]
 set -euo pipefail
 build=$1
 shift
+read -ra bash_words <<<"${DIVIDE_TEST_BASH-bash}"
 top=$(mktemp -d)
 work=$top/tree out=$top/out
 mkdir "$work"
@@ -70,8 +73,8 @@ for prefix in "$work/empty" "$work/lived-in" "$work/made/by/install"; do
     fi
     if [[ -e $build/bash/divide ]]; then
         test -f "$prefix/lib/bash/divide" || fail "bash builtin not installed in lib/bash"
-        if (($# == 0)); then
-            got=$(BASH_LOADABLES_PATH=$prefix/lib/bash bash -c 'enable -f divide divide && type -t divide && divide 7 2')
+        if (($# == 0 && ${#bash_words[@]} > 0)); then
+            got=$(BASH_LOADABLES_PATH=$prefix/lib/bash "${bash_words[@]}" -c 'enable -f divide divide && type -t divide && divide 7 2')
             [[ $got == $'builtin\n7 / 2 is 3.5' ]] || fail "the installed builtin wrote: $got"
         fi
     fi
