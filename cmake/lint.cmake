@@ -32,4 +32,4 @@ add_custom_target(format-fix COMMAND ${format} -DMODE=fix -P ${CMAKE_CURRENT_LIS
 # shellcheck on every shell file, found by its #! line.
 find_program(SHELLCHECK shellcheck REQUIRED)
 add_test(NAME shellcheck COMMAND ${PROJECT_SOURCE_DIR}/tests/shell_lint_test.sh ${PROJECT_SOURCE_DIR} ${SHELLCHECK})
-divide_time_limit(600 cppcheck clang_format shellcheck)
+divide_time_limit(300 cppcheck clang_format shellcheck)
