@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -232,10 +233,10 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
     const int out = full ? -1 : out_pipe[0];
     if (!read_until_closed(err_pipe[0], out, result)) {
         ::kill(-child, SIGKILL);
-        const bool whole = run_time_limit_milliseconds % 1000 == 0;
         ADD_FAILURE() << "the command ran for more than its limit of "
-                      << (whole ? run_time_limit_milliseconds / 1000 : run_time_limit_milliseconds)
-                      << (whole ? " s" : " ms") << " (DIVIDE_TEST_TIMEOUT_MULTIPLIER multiplies it)";
+                      << run_time_limit_milliseconds / 1000 << '.' << std::setfill('0')
+                      << std::setw(3) << run_time_limit_milliseconds % 1000
+                      << " s (DIVIDE_TEST_TIMEOUT_MULTIPLIER multiplies it)";
     }
     ::close(err_pipe[0]);
     if (out_pipe[0] >= 0) {
