@@ -32,5 +32,4 @@ add_custom_target(format-fix COMMAND ${format} -DMODE=fix -P ${CMAKE_CURRENT_LIS
 # shellcheck on every shell file, found by its #! line.
 find_program(SHELLCHECK shellcheck REQUIRED)
 add_test(NAME shellcheck COMMAND ${PROJECT_SOURCE_DIR}/tests/shell_lint_test.sh ${PROJECT_SOURCE_DIR} ${SHELLCHECK})
-set_tests_properties(cppcheck PROPERTIES TIMEOUT 60)
-set_tests_properties(clang_format shellcheck PROPERTIES TIMEOUT 120)
+divide_time_limit(300 cppcheck clang_format shellcheck)

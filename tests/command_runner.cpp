@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -102,7 +103,7 @@ bool fill(int pipe_end, bool then_block) {
 // limit passed first.
 bool read_until_closed(int err, int out, run_result& result) {
     const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(time_limit_seconds);
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(run_time_limit_milliseconds);
     std::array<pollfd, 2> open{pollfd{err, POLLIN, 0}, pollfd{out, POLLIN, 0}};
     std::array<std::string, 2> bytes;
     bool in_time = true;
@@ -232,7 +233,10 @@ run_result run_program(const std::vector<std::string>& words, standard_output wh
     const int out = full ? -1 : out_pipe[0];
     if (!read_until_closed(err_pipe[0], out, result)) {
         ::kill(-child, SIGKILL);
-        ADD_FAILURE() << "the command ran for more than " << time_limit_seconds << " s";
+        ADD_FAILURE() << "the command ran for more than its limit of "
+                      << run_time_limit_milliseconds / 1000 << '.' << std::setfill('0')
+                      << std::setw(3) << run_time_limit_milliseconds % 1000
+                      << " s (DIVIDE_TEST_TIMEOUT_MULTIPLIER multiplies it)";
     }
     ::close(err_pipe[0]);
     if (out_pipe[0] >= 0) {

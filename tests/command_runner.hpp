@@ -33,10 +33,6 @@ struct run_result {
     int wait_status = 0;
 };
 
-// A command still running after this long is killed, so that one that
-// spins on a write that cannot succeed fails the test instead of hanging it.
-inline constexpr int time_limit_seconds = 30;
-
 // Runs the command with these operands; the wrapper's words, if any, start
 // it (strace with its options, say). What a full pipe held before the
 // command ran is not part of its output.
