@@ -46,11 +46,11 @@ build() { # name, kind (release or plain), function that sets the flags, its arg
 }
 check() { # name: the process-level suite against its command, the builtin's checks against its builtin
     local build=$work/$1
-    DIVIDE_COMMAND=$build/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L process -j"$(nproc)" >"$build.test.log" 2>&1 ||
+    DIVIDE_COMMAND=$build/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L process -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" >"$build.test.log" 2>&1 ||
         { cat "$build.test.log" >&2; echo "$1: the process-level suite failed" >&2; exit 1; }
     if [[ -e $build/bash/divide ]] &&
         ! { "$source/tests/bash_builtin_object_test.sh" "$build/bash/divide" "$build/divide" readelf nm >>"$build.test.log" 2>&1 &&
-            DIVIDE_BUILTIN=$build/bash/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L builtin -j"$(nproc)" >>"$build.test.log" 2>&1; }; then
+            DIVIDE_BUILTIN=$build/bash/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L builtin -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" >>"$build.test.log" 2>&1; }; then
         cat "$build.test.log" >&2; echo "$1: the builtin's checks failed" >&2; exit 1
     fi
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian package on this machine, runs divide from the PATH,
-# loads the builtin into bash by name, and removes the package again. Needs
-# root; CI runs it on its throwaway machine.
+# Installs the Debian package of a build folder on this machine, runs
+# divide from the PATH, loads the builtin into bash by name, and removes
+# the package again. Needs root; CI runs it on its throwaway machine.
+#   system_package_test.sh BUILD
 set -euo pipefail
-package=$1
+package=$(echo "$1"/divide_*.deb)
+[[ -e $package ]] || { echo "no package (divide_*.deb) in $1" >&2; exit 1; }
 if dpkg-query -W divide >/dev/null 2>&1; then
     echo "a package named divide is already installed; not touching it" >&2
     exit 1
