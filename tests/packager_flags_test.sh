@@ -6,11 +6,14 @@
 # release build at every optimisation level (with its tests at -O0 and
 # -Og, which call more out of line). Each command then passes the
 # dev build's process-level suite (at -O0, -O2 and the vendors' flags), and
-# each bash builtin the builtin's checks.
+# each bash builtin the builtin's checks, CTEST_PARALLEL_LEVEL of them at a
+# time (as many as there are cores, unless set); the builds take
+# CMAKE_BUILD_PARALLEL_LEVEL's jobs, as cmake --build does.
 #   packager_flags_test.sh SOURCE DEV_BUILD
 set -euo pipefail
 source=$1
 dev=$2
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -46,11 +49,11 @@ build() { # name, kind (release or plain), function that sets the flags, its arg
 }
 check() { # name: the process-level suite against its command, the builtin's checks against its builtin
     local build=$work/$1
-    DIVIDE_COMMAND=$build/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L process -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" >"$build.test.log" 2>&1 ||
+    DIVIDE_COMMAND=$build/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L process -j"$jobs" >"$build.test.log" 2>&1 ||
         { cat "$build.test.log" >&2; echo "$1: the process-level suite failed" >&2; exit 1; }
     if [[ -e $build/bash/divide ]] &&
         ! { "$source/tests/bash_builtin_object_test.sh" "$build/bash/divide" "$build/divide" readelf nm >>"$build.test.log" 2>&1 &&
-            DIVIDE_BUILTIN=$build/bash/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L builtin -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" >>"$build.test.log" 2>&1; }; then
+            DIVIDE_BUILTIN=$build/bash/divide DIVIDE_COMMAND_DIFFERENTIAL_RUNS=1000 ctest --test-dir "$dev" -L builtin -j"$jobs" >>"$build.test.log" 2>&1; }; then
         cat "$build.test.log" >&2; echo "$1: the builtin's checks failed" >&2; exit 1
     fi
 }
