@@ -85,13 +85,14 @@ macro(debian_cross_build arch)
   elseif(cross_gnu_cpu STREQUAL powerpc64le)
     set(qemu_cpu ppc64le)
   endif()
-  # Debian 12's static emulators are qemu-user-static's, named
-  # qemu-<cpu>-static; from Debian 13 on, qemu-user's own are static and
-  # named qemu-<cpu>.
+  # The static emulators: qemu-user-static's are named qemu-<cpu>-static,
+  # qemu-user's qemu-<cpu>; packaging/architectures says which package has
+  # them on each release.
   find_program(DEBIAN_ARCH_QEMU NAMES qemu-${qemu_cpu}-static qemu-${qemu_cpu})
   if(DEBIAN_ARCH_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${DEBIAN_ARCH_QEMU})
   elseif(DEBIAN_ARCH)
-    debian_arch_missing(${arch} "no qemu-${qemu_cpu} or qemu-${qemu_cpu}-static to run its programs: apt-get install qemu-user (on Debian 12, qemu-user-static)")
+    debian_release_says(qemu_package --qemu)
+    debian_arch_missing(${arch} "no qemu-${qemu_cpu} or qemu-${qemu_cpu}-static to run its programs: apt-get install ${qemu_package}")
   endif()
 endmacro()
