@@ -50,5 +50,5 @@ while IFS= read -r line; do
     previous=$line
 done <"$contributing"
 
-((failures == 0)) || { echo "$failures documents disagree with packaging/architectures" >&2; exit 1; }
+((failures == 0)) || { echo "$failures places in the documents disagree with packaging/architectures" >&2; exit 1; }
 echo "the documents name the ${#releases[@]} releases of packaging/architectures"
