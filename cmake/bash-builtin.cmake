@@ -69,8 +69,7 @@ file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h C
      "#undef _GLIBCXX_ASSERTIONS\n#ifndef _GLIBCXX_NO_ASSERTIONS\n#define _GLIBCXX_NO_ASSERTIONS 1\n#endif\n" @ONLY)
 target_compile_options(
   divide_bash_builtin
-  PRIVATE -fstack-protector-strong
-          $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -include ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h>)
+  PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin-no-assertions.h>)
 # bash looks up divide_struct alone. The C++ library's templates would be
 # exported too (its headers ask for default visibility), and their unique
 # symbols would keep enable -d from unloading the builtin.
@@ -85,4 +84,4 @@ target_link_options(divide_bash_builtin PRIVATE -nodefaultlibs
                     -Wl,-z,relro -Wl,-z,now)
 set_property(TARGET divide_bash_builtin APPEND PROPERTY LINK_DEPENDS
                                                         ${CMAKE_CURRENT_BINARY_DIR}/bash-builtin.map)
-target_link_libraries(divide_bash_builtin PRIVATE divide_warnings c gcc)
+target_link_libraries(divide_bash_builtin PRIVATE divide_warnings divide_hardening c gcc)

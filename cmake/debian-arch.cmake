@@ -3,20 +3,23 @@
 #
 # A problem found while the toolchain is read is not raised there: CMake
 # would go on to report errors that only follow from it (no compiler, no
-# Ninja). toolchain_error leaves it in DIVIDE_TOOLCHAIN_ERROR, which the
+# Ninja). toolchain_stop leaves it in DIVIDE_TOOLCHAIN_ERROR, which the
 # project reports alone, before it enables C++.
 
 # try_compile projects read the toolchain again and need the parameter too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DEBIAN_ARCH)
 
-macro(toolchain_error text)
+# Records the problem and ends the toolchain file where it is called: a
+# macro, so that its return() leaves that file, and nothing after the first
+# problem runs.
+macro(toolchain_stop text)
   set(DIVIDE_TOOLCHAIN_ERROR "${text}")
   return()
 endmacro()
 
 find_program(DPKG_ARCHITECTURE dpkg-architecture)
 if(NOT DPKG_ARCHITECTURE)
-  toolchain_error("The toolchain needs dpkg-architecture: apt-get install dpkg-dev")
+  toolchain_stop("The toolchain needs dpkg-architecture: apt-get install dpkg-dev")
 endif()
 
 # debian_arch_query(variable [options...] NAME): dpkg-architecture's NAME,
@@ -34,31 +37,25 @@ function(debian_arch_query variable)
   set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
-# The Debian release of this machine, and whether packaging/architectures
-# gives it the architecture, so that a missing tool is told apart from an
-# architecture that this release does not have. scripts/architectures is
-# the one reader of the release and of the list.
-function(debian_release_has arch variable)
-  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/architectures)
-  execute_process(COMMAND ${script} --release OUTPUT_VARIABLE release OUTPUT_STRIP_TRAILING_WHITESPACE)
-  execute_process(COMMAND ${script} OUTPUT_VARIABLE architectures OUTPUT_STRIP_TRAILING_WHITESPACE)
-  string(REPLACE "\n" ";" architectures "${architectures}")
-  set(has OFF)
-  if(arch IN_LIST architectures)
-    set(has ON)
-  endif()
-  set(${variable} ${has} PARENT_SCOPE)
-  set(debian_release "${release}" PARENT_SCOPE)
+# What scripts/architectures says of this machine's Debian release: the
+# one reader of the release and of packaging/architectures.
+function(debian_release_says variable option)
+  execute_process(COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/architectures ${option}
+                  OUTPUT_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REPLACE "\n" ";" said "${said}")
+  set(${variable} "${said}" PARENT_SCOPE)
 endfunction()
 
-# A tool that the architecture needs is missing: say that it is, or that
-# this release has no such architecture.
+# A tool that the architecture needs is missing: say that it is, or, so
+# that the two are told apart, that this release has no such architecture.
 macro(debian_arch_missing arch what)
-  debian_release_has(${arch} release_has_arch)
-  if(release_has_arch)
-    toolchain_error("${arch}: ${what}")
+  debian_release_says(release_architectures "")
+  if("${arch}" IN_LIST release_architectures)
+    toolchain_stop("${arch}: ${what}")
+  else()
+    debian_release_says(release --release)
+    toolchain_stop("${arch} is not an architecture of Debian ${release} (see packaging/architectures)")
   endif()
-  toolchain_error("${arch} is not an architecture of Debian ${debian_release} (see packaging/architectures)")
 endmacro()
 
 # A cross build for arch: the target's libraries, packages and GoogleTest
@@ -88,13 +85,14 @@ macro(debian_cross_build arch)
   elseif(cross_gnu_cpu STREQUAL powerpc64le)
     set(qemu_cpu ppc64le)
   endif()
-  # Debian 12's static emulators are qemu-user-static's, named
-  # qemu-<cpu>-static; from Debian 13 on, qemu-user's own are static and
-  # named qemu-<cpu>.
+  # The static emulators: qemu-user-static's are named qemu-<cpu>-static,
+  # qemu-user's qemu-<cpu>; packaging/architectures says which package has
+  # them on each release.
   find_program(DEBIAN_ARCH_QEMU NAMES qemu-${qemu_cpu}-static qemu-${qemu_cpu})
   if(DEBIAN_ARCH_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${DEBIAN_ARCH_QEMU})
   elseif(DEBIAN_ARCH)
-    debian_arch_missing(${arch} "no qemu-${qemu_cpu} or qemu-${qemu_cpu}-static to run its programs: apt-get install qemu-user (on Debian 12, qemu-user-static)")
+    debian_release_says(qemu_package --qemu)
+    debian_arch_missing(${arch} "no qemu-${qemu_cpu} or qemu-${qemu_cpu}-static to run its programs: apt-get install ${qemu_package}")
   endif()
 endmacro()

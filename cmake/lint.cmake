@@ -14,22 +14,23 @@ target_link_libraries(quotient_fuzzer_checked PRIVATE divide_core divide_referen
 # its normal depth, not a finding.
 # unusedStructMember: cppcheck does not follow members read through
 # structured bindings or GoogleTest's GetParam, so every table row trips it.
-add_test(NAME cppcheck
-         COMMAND ${CPPCHECK} --project=${CMAKE_BINARY_DIR}/compile_commands.json --quiet
-                 --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 --library=googletest --library=posix
-                 --suppress=missingIncludeSystem --suppress=unmatchedSuppression
-                 --suppress=unusedStructMember --suppress=normalCheckLevelMaxBranches
-                 -i${CMAKE_BINARY_DIR})
+divide_add_test(
+  NAME cppcheck TIME_LIMIT 300
+  COMMAND ${CPPCHECK} --project=${CMAKE_BINARY_DIR}/compile_commands.json --quiet
+          --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 --library=googletest --library=posix
+          --suppress=missingIncludeSystem --suppress=unmatchedSuppression
+          --suppress=unusedStructMember --suppress=normalCheckLevelMaxBranches
+          -i${CMAKE_BINARY_DIR})
 
 # clang-format checks the C and C++ files; the format-fix target rewrites
 # them as it wants them, and the test's failure says so.
 set(format ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DCLANG_FORMAT=${CLANG_FORMAT})
-add_test(NAME clang_format
-         COMMAND ${format} -DMODE=check "-DFIX=cmake --build ${CMAKE_BINARY_DIR} --target format-fix" -P
-                 ${CMAKE_CURRENT_LIST_DIR}/format.cmake)
+divide_add_test(NAME clang_format TIME_LIMIT 300
+                COMMAND ${format} -DMODE=check "-DFIX=cmake --build ${CMAKE_BINARY_DIR} --target format-fix" -P
+                        ${CMAKE_CURRENT_LIST_DIR}/format.cmake)
 add_custom_target(format-fix COMMAND ${format} -DMODE=fix -P ${CMAKE_CURRENT_LIST_DIR}/format.cmake VERBATIM)
 
 # shellcheck on every shell file, found by its #! line.
 find_program(SHELLCHECK shellcheck REQUIRED)
-add_test(NAME shellcheck COMMAND ${PROJECT_SOURCE_DIR}/tests/shell_lint_test.sh ${PROJECT_SOURCE_DIR} ${SHELLCHECK})
-divide_time_limit(300 cppcheck clang_format shellcheck)
+divide_add_test(NAME shellcheck TIME_LIMIT 300
+                COMMAND ${PROJECT_SOURCE_DIR}/tests/shell_lint_test.sh ${PROJECT_SOURCE_DIR} ${SHELLCHECK})

@@ -11,7 +11,9 @@ set(DIVIDE_PACKAGE_MAINTAINER "divide maintainers <divide@example.org>"
 
 # The number of digits is the code's, read from it.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/quotient.hpp digits REGEX "max_fraction_digits = [0-9]+")
-string(REGEX MATCH "max_fraction_digits = ([0-9]+)" digits "${digits}")
+if(NOT digits MATCHES "max_fraction_digits = ([0-9]+)")
+  message(FATAL_ERROR "src/quotient.hpp has no line \"max_fraction_digits = N\", from which the package's description takes the number of digits")
+endif()
 set(DIVIDE_PACKAGE_PLACES "${CMAKE_MATCH_1} decimal places")
 if(CMAKE_MATCH_1 EQUAL 1)
   set(DIVIDE_PACKAGE_PLACES "1 decimal place")

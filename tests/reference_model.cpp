@@ -1,5 +1,7 @@
 #include "reference_model.hpp"
 
+#include "quotient.hpp"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,9 @@ namespace reference {
 namespace {
 
 constexpr std::int64_t two_to_the_32 = std::int64_t{1} << 32;
+
+// A remainder below 2^31, times 10 to the number of digits, in 64 bits.
+static_assert(divide::max_fraction_digits >= 1 && divide::max_fraction_digits <= 9);
 
 std::int64_t modulo_2_to_the_32(std::int64_t value) {
     return ((value % two_to_the_32) + two_to_the_32) % two_to_the_32;
@@ -56,11 +61,16 @@ std::string quotient_line(std::int32_t dividend, std::int32_t divisor) {
     if (rest == 0) {
         return format("%lld / %lld is %s%llu\n", a, b, negative && whole != 0 ? "-" : "", whole);
     }
-    const unsigned long long hundredths = rest * 100 / b_magnitude;
-    const bool ends_after_one_digit = rest * 10 % b_magnitude == 0;
-    return format("%lld / %lld is %s%llu.%0*llu\n", a, b, negative ? "-" : "", whole,
-                  ends_after_one_digit ? 1 : 2,
-                  ends_after_one_digit ? hundredths / 10 : hundredths);
+    // The fraction scaled by a power of ten: the least that ends it, or
+    // the one of as many digits as the command writes.
+    int digits = 1;
+    unsigned long long scale = 10;
+    while (digits < divide::max_fraction_digits && rest * scale % b_magnitude != 0) {
+        ++digits;
+        scale *= 10;
+    }
+    return format("%lld / %lld is %s%llu.%0*llu\n", a, b, negative ? "-" : "", whole, digits,
+                  rest * scale / b_magnitude);
 }
 
 }  // namespace reference

@@ -2,7 +2,7 @@
 
 // A second, independent statement of the command's rules, written from the
 // rules themselves by another route than src/: whole-value 64-bit
-// arithmetic, both fraction digits at once, and printf for the numbers.
+// arithmetic, all fraction digits at once, and printf for the numbers.
 // The differential test and the fuzzer hold the production code to it.
 
 #include <cstdint>
