@@ -12,9 +12,9 @@
 # from the page. groff writes its soft hyphen only where it hyphenates a
 # word, so a render whose soft hyphen is another glyph (.shc) differs from
 # the plain one on those lines alone; a break after a hyphen of the text
-# itself is the same in both, and stays. A render with ragged lines asked
-# for (-dAD=l, groff 1.23 and later) differs on the lines that were spread
-# to the margin.
+# itself is the same in both, and stays. A render whose .ad request only
+# ever sets ragged lines (a macro takes its name) differs on the lines
+# that were spread to the margin, whichever macro or request spread them.
 set -euo pipefail
 shopt -s extglob
 export LC_ALL=C
@@ -42,13 +42,18 @@ compare() { # what the other render shows: the plain lines that differ from it
     ((${#plain[@]} == ${#other[@]})) || count=$((count + 1)) first=${first:-"a different number of lines"}
     ((count == 0)) || { echo "$device, $width columns: $count lines $1; the first: $first" >&2; failures=$((failures + 1)); }
 }
+ragged='.ad l
+.rn ad divide-ad
+.de ad
+.  divide-ad l
+..'
 failures=0
 for device in ascii utf8; do
     for ((width = 38; width <= 200; width++)); do
         mapfile -t plain < <(render "$device" "$width")
         mapfile -t other < <(render "$device" "$width" - <<<'.shc @')
         compare "end in a hyphenated word"
-        mapfile -t other < <(render "$device" "$width" -dAD=l)
+        mapfile -t other < <(render "$device" "$width" - <<<"$ragged")
         compare "are spread to the right margin"
     done
 done
