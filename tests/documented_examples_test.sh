@@ -2,7 +2,9 @@
 # Runs every example that a document gives against the built command, so
 # that a document that tells a wrong line fails, naming its file and line:
 #   Markdown   each `$ divide ...` line of a console block and the line
-#              after it; each table row with `divide ...` and its line in
+#              after it; each other `$ ...` line of a console block, run by
+#              bash with divide as the command, and the lines after it up
+#              to the next `$`; each table row with `divide ...` and its line in
 #              backticks; each `divide ...` writes `...` in the prose; and
 #              each row of a table of operand texts (`text` | value), run
 #              as divide TEXT 1
@@ -20,14 +22,19 @@ command=("$@")
 failures=0 checked=0
 
 # Each example as: line, arguments, expected line; tab-separated, with
-# the arguments of an operand text as "TEXT<unit separator>1".
+# the arguments of an operand text as "TEXT<unit separator>1", and a bash
+# line as "<record separator>LINE", its lines joined by record separators.
 markdown_examples() {
     awk '
     function emit(line, words, expected) { printf "%d\t%s\t%s\n", line, words, expected }
+    function end_shell() { if (shell) emit(shell, "\036" words, output); shell = 0 }
     /^```console$/ { console = 1; next }
-    /^```/ { console = 0; pending = 0; next }
+    /^```/ { end_shell(); console = 0; pending = 0; next }
     console && pending { emit(pending, words, $0); pending = 0; next }
+    console && /^\$ / { end_shell() }
     console && /^\$ divide( |$)/ { pending = NR; words = substr($0, 10); next }
+    console && /^\$ / { shell = NR; words = substr($0, 3); output = ""; lines = 0; next }
+    console && shell { output = output (lines++ ? "\036" : "") $0; next }
     /^\| / {
         n = split($0, cell, / *\| */)
         for (i = 2; i < n - 1; i++)
@@ -75,7 +82,16 @@ for document in "${documents[@]}"; do
     esac
     [[ -n $examples ]] || { echo "$document: no examples found" >&2; failures=$((failures + 1)); continue; }
     while IFS=$'\t' read -r line words expected; do
-        if [[ $words == *$'\037'* ]]; then
+        if [[ $words == $'\036'* ]]; then
+            expected=${expected//$'\036'/$'\n'}
+            got=$(bash -c 'under_test=("$@"); divide() { "${under_test[@]}" "$@"; }; '"${words#?}" bash "${command[@]}" 2>&1) || true
+            checked=$((checked + 1))
+            if [[ $got != "$expected" ]]; then
+                echo "$document:$line: ${words#?} wrote \"$got\"; the document says \"$expected\"" >&2
+                failures=$((failures + 1))
+            fi
+            continue
+        elif [[ $words == *$'\037'* ]]; then
             arguments=("${words%$'\037'*}" "${words#*$'\037'}")
         else
             read -ra arguments <<<"$words"
