@@ -84,7 +84,10 @@ for document in "${documents[@]}"; do
     while IFS=$'\t' read -r line words expected; do
         if [[ $words == $'\036'* ]]; then
             expected=${expected//$'\036'/$'\n'}
-            got=$(bash -c 'under_test=("$@"); divide() { "${under_test[@]}" "$@"; }; '"${words#?}" bash "${command[@]}" 2>&1) || true
+            # In the C locale: bash warns on standard error where the
+            # builder's locale is not installed, and the lines do not
+            # depend on it.
+            got=$(LC_ALL=C bash -c 'under_test=("$@"); divide() { "${under_test[@]}" "$@"; }; '"${words#?}" bash "${command[@]}" 2>&1) || true
             checked=$((checked + 1))
             if [[ $got != "$expected" ]]; then
                 echo "$document:$line: ${words#?} wrote \"$got\"; the document says \"$expected\"" >&2
