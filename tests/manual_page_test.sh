@@ -15,8 +15,8 @@
 # macro takes its name). A line that differs is a hyphenated one if it
 # ends in that glyph, else one spread to the margin, whichever macro or
 # request spread it. A break after a hyphen of the text itself is the same
-# in both, and stays. The page and groff are the same for every target,
-# so a cross build (--warnings-only) leaves this to the native one.
+# in both, and stays. The page and groff are the same for every build, so
+# all but one (--warnings-only) leave this to it.
 #   manual_page_test.sh PAGE [--warnings-only]
 set -euo pipefail
 shopt -s extglob
