@@ -38,7 +38,7 @@ sleep 1
 build_from_copy "$work/second/copy/further/down" 002 "copy at umask 002, longer path"
 build_from_copy "$work/old" 022 "copy dated 2000-01-01" 2000-01-01
 if git -C "$source" rev-parse --verify -q HEAD >/dev/null 2>&1 &&
-    [[ -z $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
+    [[ -z $(git -C "$source" --no-optional-locks status --porcelain --untracked-files=no) ]]; then
     cmake -DDIVIDE_SOURCE_DIR="$source" -DDIVIDE_VERSION="$version" -DDIVIDE_DIST_OUTPUT="$work/divide.tar.gz" -P "$source/cmake/dist.cmake" >/dev/null
     mkdir "$work/tarball"
     (umask 022 && tar -C "$work/tarball" -xzf "$work/divide.tar.gz")
